@@ -1,0 +1,2 @@
+#include "kra_gui.h"
+

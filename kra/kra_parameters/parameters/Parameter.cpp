@@ -1,0 +1,81 @@
+namespace kra
+{
+Parameter::Parameter (const juce::Identifier& identifierToUse,
+                      const juce::String& name,
+                      const juce::String& shortNameToUse,
+                      const juce::String& label,
+                      const juce::NormalisableRange<float>& rangeToUse,
+                      float defaultRealValue,
+                      ValueToTextFunction valueToText,
+                      TextToValueFunction textToValue,
+                      OnChangeFunction onChange,
+                      int versionHint)
+    : juce::RangedAudioParameter (juce::ParameterID { identifierToUse.toString(), versionHint },
+                                  name,
+                                  juce::AudioProcessorParameterWithIDAttributes()
+                                      .withLabel (label)
+                                      .withCategory (juce::AudioProcessorParameter::genericParameter)
+                                      .withAutomatable (true)
+                                      .withMeta (false)
+                                      .withInverted (false)),
+      identifier (identifierToUse),
+      shortName (shortNameToUse),
+      range (rangeToUse),
+      defaultValue (range.convertTo0to1 (defaultRealValue)),
+      value (defaultValue),
+      valueToTextFunction (std::move (valueToText)),
+      textToValueFunction (std::move (textToValue)),
+      onChangeFunction (std::move (onChange))
+{
+}
+
+Parameter::~Parameter() = default;
+
+float Parameter::getValue() const
+{
+    return value.load (std::memory_order_relaxed);
+}
+
+void Parameter::setValue (float newValue)
+{
+    value.store (newValue, std::memory_order_relaxed);
+}
+
+float Parameter::getDefaultValue() const
+{
+    return defaultValue;
+}
+
+juce::String Parameter::getText (float normalisedValue, int) const
+{
+    if (valueToTextFunction)
+        return valueToTextFunction (*this, normalisedValue);
+
+    return juce::String (normalisedValue, 1);
+}
+
+float Parameter::getValueForText (const juce::String& text) const
+{
+    if (textToValueFunction)
+        return textToValueFunction (*this, text);
+
+    return text.getFloatValue();
+}
+
+bool Parameter::dispatchIfChanged()
+{
+    const auto v = getValue();
+
+    // NaN never compares equal, so such a value dispatches every block.
+    if (v == lastDispatchedValue)
+        return false;
+
+    lastDispatchedValue = v;
+
+    if (onChangeFunction)
+        onChangeFunction (range.convertFrom0to1 (juce::jlimit (0.0f, 1.0f, v)));
+
+    return true;
+}
+
+} // namespace kra

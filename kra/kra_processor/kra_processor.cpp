@@ -1,0 +1,4 @@
+#include "kra_processor.h"
+
+#include "processor/PluginProcessor.cpp"
+#include "processor/DummyAudioProcessor.cpp"

@@ -1,0 +1,80 @@
+#pragma once
+
+namespace kra
+{
+class DummyAudioProcessor;
+
+/** Processor base: owns the registry of every parameter (host-visible and
+    hidden), dispatches changed values to their on-change functions once per
+    block, and saves and restores all values as the state XML.
+
+    Parameters are registered during construction only, so the audio thread
+    reads the registry without a lock.
+*/
+class PluginProcessor : public juce::AudioProcessor
+{
+public:
+    explicit PluginProcessor (const BusesProperties& layout);
+    ~PluginProcessor() override;
+
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    bool hasEditor() const override { return true; }
+    int getNumPrograms() override { return 0; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return "null"; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    /** Appends the state XML's UTF-8 bytes to whatever the block holds. */
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    /** Applies the values of a state XML; text that does not parse changes nothing. */
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** Registers the parameter and hands it to this processor's parameter list. */
+    void addExternalParameter (std::unique_ptr<Parameter>&& parameter);
+    /** Registers the parameter here but lets the hidden processor own it, so
+        the host never lists it. */
+    void addInternalParameter (std::unique_ptr<Parameter>&& parameter);
+
+    /** Every registered identifier, sorted by its text. */
+    std::vector<juce::Identifier> getParameterIdList() const;
+    /** The registered parameter, or nullptr. */
+    Parameter* findParameter (const juce::Identifier& identifier) const;
+
+    /** Audio thread, first thing in every block: calls the on-change function
+        of every parameter whose value moved since its last dispatch. Never
+        allocates or locks. */
+    void dispatchParameterChanges();
+
+    /** The state XML text for the current values. */
+    juce::String createStateText() const;
+
+    struct IdentifierTextOrder
+    {
+        bool operator() (const juce::Identifier& a, const juce::Identifier& b) const
+        {
+            return a.toString().compare (b.toString()) < 0;
+        }
+    };
+
+    using ParameterMap = std::map<juce::Identifier, Parameter*, IdentifierTextOrder>;
+
+private:
+    struct ParameterRegistry
+    {
+        ~ParameterRegistry();
+
+        ParameterMap parameters;
+        std::unique_ptr<DummyAudioProcessor> hiddenProcessor;
+    };
+
+    void dispatchRegistry();
+
+    std::unique_ptr<ParameterRegistry> registry;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
+};
+
+} // namespace kra

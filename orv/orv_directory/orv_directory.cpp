@@ -1,0 +1,2 @@
+#include "orv_directory.h"
+

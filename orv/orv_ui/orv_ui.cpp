@@ -1,0 +1,2 @@
+#include "orv_ui.h"
+

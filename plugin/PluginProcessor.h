@@ -1,0 +1,55 @@
+#pragma once
+
+#include <kra_processor/kra_processor.h>
+
+#include "dsp/IMonoModulatorValuesAccess.h"
+#include "dsp/IPolyModulatorValuesAccess.h"
+#include "parameters/ParameterDirector.h"
+
+/** The host-facing processor and the hub of the sound engine. Members are
+    listed in construction order; the engine objects add their parameter
+    definitions to the director while they are built. */
+class NimbrelAudioProcessor : public kra::PluginProcessor,
+                              public nrl::IMonoModulatorValuesAccess,
+                              public nrl::IPolyModulatorValuesAccess
+{
+public:
+    NimbrelAudioProcessor();
+    ~NimbrelAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    /** Audio thread: never allocates, locks or logs. */
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using kra::PluginProcessor::processBlock;
+    juce::AudioProcessorParameter* getBypassParameter() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+
+    void fillMonoModulationValueTable (nrl::MonoModulators::ValueTable& table) override;
+    void fillTransformedPolyModulationValueTable (nrl::PolyModulators::ValueTable& table, nrl::PolyModulatorId id) override;
+    void fillInitialPolyModulationValueTable (nrl::PolyModulators::ValueTable& table, nrl::PolyModulatorId id) override;
+
+    /** Each open editor adds 1 while it exists; values are published only while
+        this is above 0. */
+    std::atomic<int>& getEditorCounter() noexcept { return editorCounter; }
+
+private:
+    void defineOwnParameters();
+    void createParameters();
+    void setVoiceCount (float realValue);
+    void publish (const nrl::MonoModulators::ValueTable& monoValues);
+
+    // 1
+    std::atomic<int> editorCounter { 0 };
+    // 2
+    nrl::ParameterDirector parameterDirector;
+    // 3
+    bool bypassed = false;
+    // 11: the publish area, written by the audio thread with atomic exchanges.
+    nrl::MonoModulators::AtomicValueTable publishedMonoValues {};
+    nrl::PolyModulators::AtomicValueTable publishedInitialPolyValues {};
+    nrl::PolyModulators::AtomicValueTable publishedTransformedPolyValues {};
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelAudioProcessor)
+};

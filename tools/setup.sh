@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then either starts the Standalone app
+# (`app`) or runs every test through CTest (`test`), in a normal build and in
+# one with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-}
+jobs=$(nproc)
+
+packages=(
+    cmake make g++ pkg-config git ccache
+    juce-modules-source
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-inconsolata
+    libasound2-dev libfreetype-dev libfontconfig1-dev
+    libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxext-dev
+    libflac-dev libvorbis-dev libogg-dev
+    xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() { # build dir, extra cmake arguments...
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() { # build dir
+    local runner=()
+    [ -z "${DISPLAY:-}" ] && runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+    "${runner[@]}" ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
+
+case "$mode" in
+    app)
+        install_missing
+        configure_and_build "$root/build/release"
+        mkdir -p "$HOME/.vst3"
+        rm -rf "$HOME/.vst3/Nimbrel.vst3"
+        cp -r "$root/build/release/Nimbrel_artefacts/Release/VST3/Nimbrel.vst3" "$HOME/.vst3/"
+        exec "$root/build/release/Nimbrel_artefacts/Release/Standalone/Nimbrel"
+        ;;
+    test)
+        install_missing
+        configure_and_build "$root/build/release"
+        run_tests "$root/build/release"
+        configure_and_build "$root/build/sanitize" -DNIMBREL_SANITIZE=ON -DNIMBREL_BUILD_BENCHMARKS=OFF
+        ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            run_tests "$root/build/sanitize"
+        ;;
+    *)
+        echo "usage: $0 app|test" >&2
+        exit 2
+        ;;
+esac

@@ -66,7 +66,7 @@ void NimbrelAudioProcessor::releaseResources()
 
 void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    juce::ignoreUnused (buffer, midi);
+    juce::ignoreUnused (midi);
     juce::ScopedNoDenormals noDenormals;
 
     dispatchParameterChanges();
@@ -76,8 +76,19 @@ void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
     nrl::MonoModulators::ValueTable monoValues {};
 
+    if (buffer.getNumSamples() > 0)
+        processSection (buffer, 0, buffer.getNumSamples(), monoValues);
+
     if (editorCounter.load (std::memory_order_relaxed) > 0)
         publish (monoValues);
+}
+
+void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
+                                            int startSample,
+                                            int numSamples,
+                                            nrl::MonoModulators::ValueTable& monoValues)
+{
+    juce::ignoreUnused (buffer, startSample, numSamples, monoValues);
 }
 
 void NimbrelAudioProcessor::publish (const nrl::MonoModulators::ValueTable& monoValues)

@@ -38,6 +38,12 @@ private:
     void defineOwnParameters();
     void createParameters();
     void setVoiceCount (float realValue);
+    /** One section of a block: modulation is computed once, then every
+        channel's samples in the section are processed in place. */
+    void processSection (juce::AudioBuffer<float>& buffer,
+                         int startSample,
+                         int numSamples,
+                         nrl::MonoModulators::ValueTable& monoValues);
     void publish (const nrl::MonoModulators::ValueTable& monoValues);
 
     // 1

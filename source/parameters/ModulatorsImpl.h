@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnumNames.h"
 #include "ModulatorIds.h"
 
 #include <array>
@@ -29,6 +30,29 @@ template <typename IdType, typename ValueType, typename AtomicType>
 struct ModulatorsImpl
 {
     static constexpr std::size_t Size = ModulatorCount<IdType>::value;
+    static_assert (EnumNames<IdType>::count == Size, "every modulator needs exactly one row");
+
+    /** One entry of the name table. The names are the enumerator names and
+        serve verbatim as modulation assignments in parameter identifiers. */
+    struct IdName
+    {
+        IdType id;
+        std::size_t length;
+        const char* name; // null-terminated, static storage
+    };
+
+    using IdNameArray = std::array<IdName, Size>;
+
+    /** Every identifier in value order with its name. */
+    static constexpr IdNameArray IdNames = []
+    {
+        IdNameArray table {};
+
+        for (std::size_t i = 0; i < Size; ++i)
+            table[i] = { EnumNames<IdType>::values[i], EnumNames<IdType>::names[i].size(), EnumNames<IdType>::names[i].data() };
+
+        return table;
+    }();
 
     using ValueTable = std::array<ValueType, Size>;
     using AtomicValueTable = std::array<AtomicType, Size>;

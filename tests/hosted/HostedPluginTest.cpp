@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace
+{
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate, int blockSize)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    format.findAllTypesForFile (descriptions, NIMBREL_VST3_PATH);
+
+    if (descriptions.isEmpty())
+        return nullptr;
+
+    juce::String error;
+    auto instance = format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize, error);
+    EXPECT_TRUE (error.isEmpty()) << error;
+    return instance;
+}
+
+juce::AudioProcessorParameter* parameterNamed (juce::AudioProcessor& processor, const juce::String& name)
+{
+    for (auto* parameter : processor.getParameters())
+        if (parameter->getName (100) == name)
+            return parameter;
+    return nullptr;
+}
+
+// The VST3 wrapper forms parameter ids from a hash of our identifiers.
+juce::String vst3IdFor (const juce::String& identifier)
+{
+    return juce::String ((juce::uint32) identifier.hashCode() & 0x7fffffffu);
+}
+
+TEST (HostedVst3, InstantiatesAndNamesItself)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    format.findAllTypesForFile (descriptions, NIMBREL_VST3_PATH);
+
+    ASSERT_EQ (descriptions.size(), 1);
+    EXPECT_EQ (descriptions[0]->name, "Nimbrel");
+    EXPECT_EQ (descriptions[0]->manufacturerName, "Pelk Audio");
+    EXPECT_EQ (descriptions[0]->version, "1.0.0");
+    EXPECT_FALSE (descriptions[0]->isInstrument);
+
+    const auto instance = loadPlugin (48000.0, 512);
+    ASSERT_NE (instance, nullptr);
+    EXPECT_EQ (instance->getName(), "Nimbrel");
+}
+
+TEST (HostedVst3, ExposesVoiceCountAndBypassAsTheHostBypass)
+{
+    const auto instance = loadPlugin (48000.0, 512);
+    ASSERT_NE (instance, nullptr);
+
+    auto* voices = parameterNamed (*instance, "Voices");
+    ASSERT_NE (voices, nullptr);
+    auto* voicesWithId = dynamic_cast<juce::HostedAudioProcessorParameter*> (voices);
+    ASSERT_NE (voicesWithId, nullptr);
+    EXPECT_EQ (voicesWithId->getParameterID(), vst3IdFor ("VoiceCount"));
+
+    auto* bypass = instance->getBypassParameter();
+    ASSERT_NE (bypass, nullptr);
+    EXPECT_EQ (bypass->getName (100), "Bypass");
+    EXPECT_EQ (dynamic_cast<juce::HostedAudioProcessorParameter*> (bypass)->getParameterID(), vst3IdFor ("Bypass"));
+}
+
+TEST (HostedVst3, ProcessesStereoBlocksAtCommonRatesAndSizes)
+{
+    for (const auto sampleRate : { 44100.0, 48000.0, 96000.0 })
+    {
+        const auto instance = loadPlugin (sampleRate, 1024);
+        ASSERT_NE (instance, nullptr);
+
+        for (const auto blockSize : { 64, 128, 256, 512, 1024 })
+        {
+            instance->releaseResources();
+            instance->setPlayConfigDetails (2, 2, sampleRate, blockSize);
+            instance->prepareToPlay (sampleRate, blockSize);
+
+            juce::Random random (blockSize);
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+
+            for (int block = 0; block < 20; ++block)
+            {
+                for (int c = 0; c < 2; ++c)
+                    for (int i = 0; i < blockSize; ++i)
+                        buffer.setSample (c, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
+
+                instance->processBlock (buffer, midi);
+
+                for (int c = 0; c < 2; ++c)
+                    for (int i = 0; i < blockSize; ++i)
+                        ASSERT_TRUE (std::isfinite (buffer.getSample (c, i))) << sampleRate << " " << blockSize;
+            }
+        }
+    }
+}
+
+TEST (HostedVst3, StateSavedThroughTheHostRestoresEveryValue)
+{
+    const auto first = loadPlugin (48000.0, 512);
+    ASSERT_NE (first, nullptr);
+
+    juce::Random random (7);
+    for (auto* parameter : first->getParameters())
+        parameter->setValueNotifyingHost (random.nextFloat());
+
+    juce::MemoryBlock state;
+    first->getStateInformation (state);
+    ASSERT_GT (state.getSize(), 0u);
+
+    const auto second = loadPlugin (48000.0, 512);
+    ASSERT_NE (second, nullptr);
+    second->setStateInformation (state.getData(), (int) state.getSize());
+
+    const auto& a = first->getParameters();
+    const auto& b = second->getParameters();
+    ASSERT_EQ (a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i)
+        EXPECT_NEAR (b[i]->getValue(), a[i]->getValue(), 1.0e-5f) << a[i]->getName (100);
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+    juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,32 @@
+#include "DelayProcessor.h"
+
+namespace nrl
+{
+void DelayProcessor::setSampleRate (double sampleRate)
+{
+    lines.setSampleRate (sampleRate);
+}
+
+void DelayProcessor::process (VoiceBuffers& voices)
+{
+    const auto numVoices = std::min (voices.size(), MaxVoices);
+
+    for (std::size_t v = 0; v < numVoices; ++v)
+    {
+        auto& line = lines[v];
+        const auto feedback = line.feedback;
+        const auto mix = line.mix;
+
+        for (auto& sample : voices[v])
+        {
+            const auto x = sample;
+            const auto delayed = line.read();
+            line.write (feedback * delayed + x);
+            sample = x * (1.0f - mix) + delayed * mix;
+        }
+
+        lines.setRampFromBlockLength (line, voices[v].size());
+    }
+}
+
+} // namespace nrl

@@ -4,4 +4,9 @@ namespace nrl
 {
 const juce::String IEffectProcessor::EffectModClass { "Effect" };
 
+ParameterId IEffectProcessor::CreateParameterId (const juce::String& effectName, const juce::String& parameterName, int slot)
+{
+    return ParameterId (effectName + parameterName + juce::String (slot), EffectModClass);
+}
+
 } // namespace nrl

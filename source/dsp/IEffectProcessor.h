@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parameters/ParameterId.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -40,6 +42,10 @@ public:
 
     /** The modulation class of every effect parameter identifier. */
     static const juce::String EffectModClass;
+
+    /** An effect parameter's identifier: effect name + parameter name + slot
+        index (0 to 2), class EffectModClass, e.g. "DelayTime0_Effect". */
+    static ParameterId CreateParameterId (const juce::String& effectName, const juce::String& parameterName, int slot);
 };
 
 } // namespace nrl

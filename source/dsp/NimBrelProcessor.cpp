@@ -1,5 +1,8 @@
 #include "NimBrelProcessor.h"
 
+#include "parameters/ParameterHelpers.h"
+#include "parameters/ParameterTextFunctions.h"
+
 namespace nrl
 {
 const juce::Identifier NimBrelProcessor::ProcessorType1 { "ProcessorType1" };
@@ -7,5 +10,157 @@ const juce::Identifier NimBrelProcessor::ProcessorType2 { "ProcessorType2" };
 const juce::Identifier NimBrelProcessor::ProcessorType3 { "ProcessorType3" };
 const juce::Identifier NimBrelProcessor::Mix { "Mix" };
 const juce::Identifier NimBrelProcessor::BypassParameter { "Bypass" };
+
+namespace
+{
+// Hosts may announce a tiny or no block size; the voice buffers still get
+// room for a usual block so that processing never has to work in slivers.
+constexpr int MinimumBlockCapacity = 512;
+} // namespace
+
+NimBrelProcessor::NimBrelProcessor (ParameterDirector& director)
+    : delayParameters (makeParameterSets<DelayProcessor> (director)),
+      diffuserParameters (makeParameterSets<DiffuserProcessor> (director)),
+      distortionParameters (makeParameterSets<DistortionProcessor> (director))
+{
+    defineParameters (director);
+}
+
+void NimBrelProcessor::defineParameters (ParameterDirector& director)
+{
+    const auto typeTexts = ParameterHelpers::enumToStringArray<IEffectProcessor::Type>();
+    const std::pair<const juce::Identifier*, IEffectProcessor::Type> slots[] = {
+        { &ProcessorType1, IEffectProcessor::Type::Delay },
+        { &ProcessorType2, IEffectProcessor::Type::Distortion },
+        { &ProcessorType3, IEffectProcessor::Type::Filter },
+    };
+
+    for (std::size_t slot = 0; slot < NumSlots; ++slot)
+    {
+        auto& options = director.publicDirector.addChoice (*slots[slot].first, typeTexts, (int) slots[slot].second);
+        options.onChange = [this, slot] (float value) { setSlot (slotTypeFromValue (value), slot); };
+    }
+
+    auto& mixOptions = director.publicDirector.addFloat (Mix, juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f), 1.0f);
+    mixOptions.valueToText = &ParameterTextFunctions::Percent;
+    mixOptions.onChange = [this] (float value) { mix = value; };
+}
+
+IEffectProcessor::Type NimBrelProcessor::slotTypeFromValue (float value) noexcept
+{
+    if (std::isnan (value))
+        return IEffectProcessor::Type::None;
+
+    // Anything that rounds outside 0 .. 6 names no type; the slot stays empty.
+    const auto rounded = std::round (value);
+    constexpr auto noType = static_cast<IEffectProcessor::Type> (7);
+
+    if (rounded < 0.0f || rounded > 6.0f)
+        return noType;
+
+    return static_cast<IEffectProcessor::Type> (static_cast<std::uint64_t> (rounded));
+}
+
+void NimBrelProcessor::prepare (int numChannels, double sampleRate, int maxBlockSize)
+{
+    const auto viewSize = static_cast<std::size_t> (std::clamp (numChannels, 0, static_cast<int> (MaxChannels)));
+
+    forEachBank ([viewSize] (auto& bank, auto& parameterSets) {
+        for (std::size_t slot = 0; slot < NumSlots; ++slot)
+            parameterSets[slot].setProcessors (std::span (bank[slot]).first (viewSize));
+    });
+
+    processorApplier ([sampleRate] (IEffectProcessor* processor) { processor->setSampleRate (sampleRate); });
+
+    const auto capacity = std::max (maxBlockSize, MinimumBlockCapacity);
+    duplicator.setBufferSize (capacity);
+    workingCopy.setBufferSize (capacity);
+    blockCapacity = static_cast<std::size_t> (capacity);
+    prepared = true;
+}
+
+void NimBrelProcessor::processorApplier (const std::function<void (IEffectProcessor*)>& function)
+{
+    forEachBank ([&function] (auto& bank, auto&) {
+        for (auto& slot : bank)
+            for (auto& processor : slot)
+                function (&processor);
+    });
+}
+
+void NimBrelProcessor::setVoiceCount (int n) noexcept
+{
+    duplicator.setTimesToDuplicate (n);
+    workingCopy.setTimesToDuplicate (n);
+}
+
+void NimBrelProcessor::setSlot (IEffectProcessor::Type type, std::size_t slot) noexcept
+{
+    if (slot < NumSlots)
+        slotTypes[slot] = type;
+}
+
+void NimBrelProcessor::process (const VectorSpaceProcessors& spaces, std::span<std::span<float>> channels) noexcept
+{
+    if (! prepared)
+        return;
+
+    const auto numChannels = std::min (channels.size(), MaxChannels);
+
+    // A host block longer than it announced is processed in pieces the
+    // voice buffers hold, rather than growing them on the audio thread.
+    for (std::size_t channel = 0; channel < numChannels; ++channel)
+        for (std::size_t start = 0; start < channels[channel].size(); start += blockCapacity)
+            processPiece (spaces, channel, channels[channel].subspan (start, std::min (blockCapacity, channels[channel].size() - start)));
+}
+
+void NimBrelProcessor::processPiece (const VectorSpaceProcessors& spaces, std::size_t channel, std::span<float> samples) noexcept
+{
+    duplicator.duplicate (samples);
+    auto& voices = workingCopy.duplicate (samples);
+
+    if (voices.empty())
+        return;
+
+    for (std::size_t slot = 0; slot < NumSlots; ++slot)
+    {
+        switch (slotTypes[slot])
+        {
+            case IEffectProcessor::Type::Delay:
+                runSlot (delayBank, delayParameters, slot, channel, spaces, voices);
+                break;
+            case IEffectProcessor::Type::Diffuser:
+                runSlot (diffuserBank, diffuserParameters, slot, channel, spaces, voices);
+                break;
+            case IEffectProcessor::Type::Distortion:
+                runSlot (distortionBank, distortionParameters, slot, channel, spaces, voices);
+                break;
+            case IEffectProcessor::Type::None:
+            case IEffectProcessor::Type::Allpass:
+            case IEffectProcessor::Type::Balance:
+            case IEffectProcessor::Type::Filter:
+            default:
+                break;
+        }
+    }
+
+    // The voices' sum, voice by voice into the first voice: per sample the
+    // same additions in the same order as a sum from 0 over the voices.
+    auto& sum = voices[0];
+
+    for (auto& sample : sum)
+        sample = 0.0f + sample;
+
+    for (std::size_t v = 1; v < voices.size(); ++v)
+        for (std::size_t i = 0; i < sum.size(); ++i)
+            sum[i] += voices[v][i];
+
+    const auto reciprocal = 1.0f / static_cast<float> (voices.size());
+    const auto wet = mix;
+    const auto dry = 1.0f - wet;
+
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = dry * samples[i] + (sum[i] * reciprocal) * wet;
+}
 
 } // namespace nrl

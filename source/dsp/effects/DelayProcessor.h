@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/IEffectProcessor.h"
+#include "DelayLineParameters.h"
 #include "ModulatedDelayLines.h"
 
 namespace nrl
@@ -12,6 +13,7 @@ class DelayProcessor : public IEffectProcessor
 {
 public:
     using DelayParameters = DelayLine;
+    class Parameters;
 
     DelayProcessor() = default;
 
@@ -30,6 +32,21 @@ private:
     ModulatedDelayLines lines;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DelayProcessor)
+};
+
+/** One slot's time, feedback and mix: "DelayTime0_Effect" and so on. */
+class DelayProcessor::Parameters : public DelayLineParameters<DelayProcessor>
+{
+public:
+    Parameters (int slot, ParameterDirector& director)
+        : DelayLineParameters (slot, director, Name, DelayTime, Feedback, Mix)
+    {
+    }
+
+    static const juce::String Name;
+    static const juce::String DelayTime;
+    static const juce::String Feedback;
+    static const juce::String Mix;
 };
 
 } // namespace nrl

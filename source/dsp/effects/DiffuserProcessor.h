@@ -2,6 +2,7 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "Hadamard.h"
+#include "DelayLineParameters.h"
 #include "ModulatedDelayLines.h"
 
 #include <unordered_map>
@@ -16,6 +17,7 @@ class DiffuserProcessor : public IEffectProcessor
 {
 public:
     using DelayParameters = DelayLine;
+    class Parameters;
 
     DiffuserProcessor() = default;
 
@@ -44,6 +46,21 @@ private:
     ModulatedDelayLines lines;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DiffuserProcessor)
+};
+
+/** One slot's time, feedback and mix: "DiffuserDelayTime0_Effect" and so on. */
+class DiffuserProcessor::Parameters : public DelayLineParameters<DiffuserProcessor>
+{
+public:
+    Parameters (int slot, ParameterDirector& director)
+        : DelayLineParameters (slot, director, Name, DelayTime, Feedback, Mix)
+    {
+    }
+
+    static const juce::String Name;
+    static const juce::String DelayTime;
+    static const juce::String Feedback;
+    static const juce::String Mix;
 };
 
 } // namespace nrl

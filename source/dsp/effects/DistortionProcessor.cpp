@@ -6,6 +6,8 @@
 #include "distortion/SampleAndHold.h"
 #include "distortion/Sine.h"
 #include "distortion/SoftClip.h"
+#include "parameters/ParameterHelpers.h"
+#include "parameters/ParameterTextFunctions.h"
 
 namespace nrl
 {
@@ -26,6 +28,11 @@ DistortionProcessor::Kernels makeKernels()
 const DistortionProcessor::Kernels noKernels {};
 } // namespace
 
+const juce::String DistortionProcessor::Parameters::Name { "Distortion" };
+const juce::String DistortionProcessor::Parameters::Type { "Type" };
+const juce::String DistortionProcessor::Parameters::Amount { "Amount" };
+const juce::String DistortionProcessor::Parameters::Mix { "Mix" };
+
 DistortionProcessor::KernelMap DistortionProcessor::CreateMap()
 {
     KernelMap map;
@@ -45,6 +52,15 @@ DistortionProcessor::DistortionProcessor()
 }
 
 DistortionProcessor::~DistortionProcessor() = default;
+
+DistortionType DistortionProcessor::typeFromValue (float value) noexcept
+{
+    // Above 2^63 the cast would be undefined; any such value is no kernel too.
+    if (! (value >= 0.0f) || value >= 9.0e18f)
+        return static_cast<DistortionType> (NumDistortionTypes);
+
+    return static_cast<DistortionType> (static_cast<std::uint64_t> (value));
+}
 
 void DistortionProcessor::setType (DistortionType type) noexcept
 {
@@ -68,6 +84,44 @@ void DistortionProcessor::process (VoiceBuffers& voices)
     for (std::size_t v = 0; v < numVoices; ++v)
         if (auto* kernel = (*currentKernels)[v].get())
             kernel->process (voices[v], amounts[v], mixes[v]);
+}
+
+DistortionProcessor::Parameters::Parameters (int slot, ParameterDirector& director)
+    : typeId (IEffectProcessor::CreateParameterId (Name, Type, slot)),
+      amount (director, IEffectProcessor::CreateParameterId (Name, Amount, slot), 0.5f, &ParameterTextFunctions::Percent),
+      mix (director, IEffectProcessor::CreateParameterId (Name, Mix, slot), 0.5f, &ParameterTextFunctions::Percent)
+{
+    auto& typeOptions = director.publicDirector.addChoice (typeId.toIdentifier(),
+                                                           ParameterHelpers::enumToStringArray<DistortionType>(),
+                                                           0);
+    typeOptions.name = typeId.name;
+    typeOptions.onChange = [this] (float value) { setType (typeFromValue (value)); };
+}
+
+void DistortionProcessor::Parameters::setType (DistortionType newType) noexcept
+{
+    type = newType;
+
+    for (auto& processor : processors)
+        processor.setType (type);
+}
+
+void DistortionProcessor::Parameters::setProcessors (std::span<DistortionProcessor> newProcessors) noexcept
+{
+    processors = newProcessors;
+    setType (type);
+}
+
+void DistortionProcessor::Parameters::calculateValues (const VectorSpaceProcessors& spaces) noexcept
+{
+    amount.calculateValues (spaces);
+    mix.calculateValues (spaces);
+
+    const auto numVoices = std::min (spaces[0].voiceCount, MaxVoices);
+
+    for (auto& processor : processors)
+        for (std::size_t v = 0; v < numVoices; ++v)
+            processor.setDistortionParameters (v, amount.values[v], mix.values[v]);
 }
 
 } // namespace nrl

@@ -1,2 +1,12 @@
 #include "kra_gui.h"
 
+#include "callbacks/ValueTreeCallbacks.cpp"
+#include "mouse/MouseClickListener.cpp"
+#include "mouse/MouseHoverListener.cpp"
+#include "mouse/MouseEventRepaint.cpp"
+
+#include "visualizers/ValueVisualizerBase.cpp"
+#include "visualizers/SliderVisualizerBase.cpp"
+#include "visualizers/ToggleButtonVisualizer.cpp"
+#include "visualizers/ParameterValuesModel.cpp"
+

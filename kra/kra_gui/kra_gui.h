@@ -14,3 +14,25 @@ END_JUCE_MODULE_DECLARATION
 #pragma once
 #define KRA_GUI_H_INCLUDED
 
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <kra_parameters/kra_parameters.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "callbacks/ValueTreeCallbacks.h"
+#include "mouse/MouseClickListener.h"
+#include "mouse/MouseHoverListener.h"
+#include "mouse/MouseEventRepaint.h"
+
+#include "visualizers/ValueVisualizerBase.h"
+#include "visualizers/SliderVisualizerBase.h"
+#include "visualizers/ToggleButtonVisualizer.h"
+#include "visualizers/ParameterValuesModel.h"
+

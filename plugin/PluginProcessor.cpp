@@ -7,7 +7,14 @@
 NimbrelAudioProcessor::NimbrelAudioProcessor()
     : kra::PluginProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      macros { { { parameterDirector, 1 }, { parameterDirector, 2 }, { parameterDirector, 3 }, { parameterDirector, 4 } } },
+      lfoControllers { { { parameterDirector, nrl::LfoModulatorController::ParameterIds (1), lfos[0] },
+                         { parameterDirector, nrl::LfoModulatorController::ParameterIds (2), lfos[1] },
+                         { parameterDirector, nrl::LfoModulatorController::ParameterIds (3), lfos[2] },
+                         { parameterDirector, nrl::LfoModulatorController::ParameterIds (4), lfos[3] },
+                         { parameterDirector, nrl::LfoModulatorController::ParameterIds (5), lfos[4] },
+                         { parameterDirector, nrl::LfoModulatorController::ParameterIds (6), lfos[5] } } }
 {
     defineOwnParameters();
     createParameters();
@@ -56,8 +63,15 @@ const juce::String NimbrelAudioProcessor::getName() const
     return "Nimbrel";
 }
 
-void NimbrelAudioProcessor::prepareToPlay (double, int)
+void NimbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    juce::ignoreUnused (samplesPerBlock);
+
+    splitterCreator.sampleRate = sampleRate;
+    splitterCreator.setSectionLength (10000.0);
+
+    for (auto& lfo : lfos)
+        lfo.setSampleRate (sampleRate);
 }
 
 void NimbrelAudioProcessor::releaseResources()
@@ -66,7 +80,6 @@ void NimbrelAudioProcessor::releaseResources()
 
 void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
-    juce::ignoreUnused (midi);
     juce::ScopedNoDenormals noDenormals;
 
     dispatchParameterChanges();
@@ -74,13 +87,39 @@ void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
     if (bypassed)
         return;
 
+    auto splitter = splitterCreator.create (buffer, midi, getPlayHead());
     nrl::MonoModulators::ValueTable monoValues {};
 
-    if (buffer.getNumSamples() > 0)
-        processSection (buffer, 0, buffer.getNumSamples(), monoValues);
+    // Each section refills the table, so what is published is the last section's.
+    while (splitter.hasNext())
+    {
+        const auto section = splitter.getNext();
+        const auto numSamples = section.buffer->getNumSamples();
+
+        modulateSection (monoValues, section.ppqPosition, numSamples);
+        processSection (*section.buffer, 0, numSamples, monoValues);
+    }
 
     if (editorCounter.load (std::memory_order_relaxed) > 0)
         publish (monoValues);
+}
+
+void NimbrelAudioProcessor::modulateSection (nrl::MonoModulators::ValueTable& monoValues,
+                                             double sectionPpq,
+                                             int numSamples)
+{
+    // The LFO values come from the phases the previous section left.
+    for (std::size_t i = 0; i < macros.size(); ++i)
+        monoValues[nrl::MonoModulators::indexOf (nrl::MonoModulatorId::Macro1) + i] = macros[i].getValue();
+
+    for (std::size_t i = 0; i < lfos.size(); ++i)
+        monoValues[nrl::MonoModulators::indexOf (nrl::MonoModulatorId::Lfo1) + i] = lfos[i].getValue();
+
+    for (const auto& controller : lfoControllers)
+        controller.applyModulators (monoValues);
+
+    for (auto& lfo : lfos)
+        lfo.processNextValue (sectionPpq, numSamples);
 }
 
 void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,

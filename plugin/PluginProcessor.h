@@ -2,8 +2,12 @@
 
 #include <kra_processor/kra_processor.h>
 
+#include "dsp/BufferSplitter.h"
 #include "dsp/IMonoModulatorValuesAccess.h"
 #include "dsp/IPolyModulatorValuesAccess.h"
+#include "dsp/LfoModulator.h"
+#include "dsp/LfoModulatorController.h"
+#include "dsp/MacroModulator.h"
 #include "parameters/ParameterDirector.h"
 
 /** The host-facing processor and the hub of the sound engine. Members are
@@ -38,8 +42,12 @@ private:
     void defineOwnParameters();
     void createParameters();
     void setVoiceCount (float realValue);
-    /** One section of a block: modulation is computed once, then every
-        channel's samples in the section are processed in place. */
+    /** Fills the mono table from the macros and the LFOs' current values, then
+        lets the LFO controllers apply it and the LFOs advance over the section. */
+    void modulateSection (nrl::MonoModulators::ValueTable& monoValues, double sectionPpq, int numSamples);
+    /** One section of a block, after modulateSection: buffer is the section's
+        view of the host samples (every channel), monoValues this section's
+        macro and LFO values; the samples are processed in place. */
     void processSection (juce::AudioBuffer<float>& buffer,
                          int startSample,
                          int numSamples,
@@ -52,6 +60,14 @@ private:
     nrl::ParameterDirector parameterDirector;
     // 3
     bool bypassed = false;
+    // 5
+    nrl::BufferSplitter::Creator splitterCreator;
+    // 6
+    std::array<nrl::MacroModulator, 4> macros;
+    // 7
+    std::array<nrl::LfoModulator, 6> lfos {};
+    // 8
+    std::array<nrl::LfoModulatorController, 6> lfoControllers;
     // 11: the publish area, written by the audio thread with atomic exchanges.
     nrl::MonoModulators::AtomicValueTable publishedMonoValues {};
     nrl::PolyModulators::AtomicValueTable publishedInitialPolyValues {};

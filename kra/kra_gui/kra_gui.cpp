@@ -5,6 +5,13 @@
 #include "mouse/MouseHoverListener.cpp"
 #include "mouse/MouseEventRepaint.cpp"
 
+#include "gestures/ParameterHandler.cpp"
+#include "gestures/ChoiceParameterGesture.cpp"
+#include "gestures/ParameterDragHandler.cpp"
+#include "gestures/DragArea.cpp"
+#include "gestures/ParameterToggleButtonListener.cpp"
+#include "gestures/ChoiceSetListener.cpp"
+
 #include "visualizers/ValueVisualizerBase.cpp"
 #include "visualizers/SliderVisualizerBase.cpp"
 #include "visualizers/ToggleButtonVisualizer.cpp"

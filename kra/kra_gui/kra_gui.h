@@ -31,6 +31,18 @@ END_JUCE_MODULE_DECLARATION
 #include "mouse/MouseHoverListener.h"
 #include "mouse/MouseEventRepaint.h"
 
+#include "gestures/IParameterGesture.h"
+#include "gestures/ParameterHandler.h"
+#include "gestures/ChoiceParameterGesture.h"
+#include "gestures/IDragHandler.h"
+#include "gestures/ParameterDragHandler.h"
+#include "gestures/DragDirection.h"
+#include "gestures/RotaryParameterDragHandler.h"
+#include "gestures/DragArea.h"
+#include "gestures/ParameterSliderListener.h"
+#include "gestures/ParameterToggleButtonListener.h"
+#include "gestures/ChoiceSetListener.h"
+
 #include "visualizers/ValueVisualizerBase.h"
 #include "visualizers/SliderVisualizerBase.h"
 #include "visualizers/ToggleButtonVisualizer.h"

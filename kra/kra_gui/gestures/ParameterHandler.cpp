@@ -1,0 +1,68 @@
+namespace kra
+{
+ParameterHandler::ParameterHandler (juce::RangedAudioParameter* parameterToUse)
+    : parameter (parameterToUse)
+{
+}
+
+ParameterHandler::~ParameterHandler() = default;
+
+void ParameterHandler::gestureBegin()
+{
+    if (depth == 0 && parameter != nullptr)
+        parameter->beginChangeGesture();
+
+    ++depth;
+}
+
+void ParameterHandler::gestureEnd()
+{
+    --depth;
+
+    if (depth == 0 && parameter != nullptr)
+        parameter->endChangeGesture();
+}
+
+juce::NormalisableRange<float> ParameterHandler::gestureGetRange() const
+{
+    if (parameter == nullptr)
+        return { 0.0f, 1.0f, 0.0f, 1.0f, false };
+
+    return parameter->getNormalisableRange();
+}
+
+void ParameterHandler::gestureSetValue (float normalisedValue)
+{
+    if (parameter != nullptr)
+        write (normalisedValue);
+}
+
+void ParameterHandler::gestureSetRangedValue (float rangedValue)
+{
+    if (parameter != nullptr)
+        write (gestureGetRange().convertTo0to1 (rangedValue));
+}
+
+float ParameterHandler::gestureGetValue() const
+{
+    return parameter != nullptr ? parameter->getValue() : 0.0f;
+}
+
+float ParameterHandler::gestureGetRangedValue() const
+{
+    return gestureGetRange().convertFrom0to1 (gestureGetValue());
+}
+
+void ParameterHandler::gestureSetDefault()
+{
+    if (parameter != nullptr)
+        write (parameter->getDefaultValue());
+}
+
+void ParameterHandler::write (float normalisedValue)
+{
+    parameter->setValue (normalisedValue);
+    parameter->sendValueChangedMessageToListeners (normalisedValue);
+}
+
+} // namespace kra

@@ -4,33 +4,10 @@
 #include "parameters/ModulatedParameter.h"
 #include "parameters/ParameterTextFunctions.h"
 
-#include <map>
+#include "support/DirectorParameters.h"
 
 namespace
 {
-/** Builds the parameters a director collected and sets their real values,
-    reaching the records only through the on-change functions. */
-class DefinedParameters
-{
-public:
-    explicit DefinedParameters (const nrl::ParameterDirector& director)
-    {
-        for (const auto* d : { &director.publicDirector, &director.internalDirector })
-            for (const auto& options : d->floatParameters)
-                parameters[options.identifier.toString()] = kra::IParameterCreationHandler::makeParameter (options);
-    }
-
-    void set (const juce::String& identifier, float realValue)
-    {
-        auto& parameter = *parameters.at (identifier);
-        parameter.setValue (parameter.getNormalisableRange().convertTo0to1 (realValue));
-        parameter.dispatchIfChanged();
-    }
-
-private:
-    std::map<juce::String, std::unique_ptr<kra::Parameter>> parameters;
-};
-
 std::vector<juce::String> identifiersOf (const kra::ParameterDirector& director)
 {
     std::vector<juce::String> ids;
@@ -110,7 +87,7 @@ TEST (ModulatedParameterValue, SumsAmountWeightedModulatorsAndLimits)
     {
         nrl::ParameterDirector director;
         const nrl::ModulatedParameter parameter (director, { "Scale", "Lfo2" }, 0.0f, &nrl::ParameterTextFunctions::Percent);
-        DefinedParameters defined (director);
+        DirectorParameters defined (director);
 
         defined.set ("Scale_Lfo2", c.base);
         for (const auto& [id, amount] : c.amounts)
@@ -168,7 +145,7 @@ protected:
 
     nrl::ParameterDirector director;
     nrl::DspParameter parameter { director, { "Mix0", "Effect" }, 0.0f, &nrl::ParameterTextFunctions::Percent };
-    DefinedParameters defined { director };
+    DirectorParameters defined { director };
     nrl::VectorSpaceProcessors spaces {};
 };
 

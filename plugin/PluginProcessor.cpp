@@ -54,8 +54,13 @@ void NimbrelAudioProcessor::setVoiceCount (float realValue)
 {
     // The dispatch clamps to the range already; a value from anywhere else
     // must still never count more than 16 voices.
+    if (std::isnan (realValue))
+        return;
+
     const auto voices = juce::jlimit (1, 16, (int) std::round (realValue));
-    juce::ignoreUnused (voices);
+
+    for (auto& controller : vectorSpaceControllers)
+        controller.setVoiceCount (voices);
 }
 
 const juce::String NimbrelAudioProcessor::getName() const
@@ -127,13 +132,39 @@ void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
                                             int numSamples,
                                             nrl::MonoModulators::ValueTable& monoValues)
 {
-    juce::ignoreUnused (buffer, startSample, numSamples, monoValues);
+    juce::ignoreUnused (buffer, startSample, numSamples);
+
+    for (std::size_t space = 0; space < nrl::NumVectorSpaces; ++space)
+    {
+        vectorSpaceControllers[space].applyModulators (monoValues);
+        vectorSpaceProcessors[space].performTransformation();
+    }
 }
 
 void NimbrelAudioProcessor::publish (const nrl::MonoModulators::ValueTable& monoValues)
 {
     for (std::size_t i = 0; i < monoValues.size(); ++i)
         publishedMonoValues[i].exchange (monoValues[i], std::memory_order_relaxed);
+
+    // Rows VectorSpace1X .. VectorSpace3Y: per space its x, then its y. All
+    // 16 points go out whatever the voice count.
+    const auto publishSpace = [] (nrl::PolyModulators::AtomicValueTable& rows, std::size_t space, const nrl::VectorSpace& points)
+    {
+        const auto x = points.getX();
+        const auto y = points.getY();
+
+        for (std::size_t i = 0; i < nrl::MaxVoices && i < x.size() && i < y.size(); ++i)
+        {
+            rows[2 * space][i].exchange (x[i], std::memory_order_relaxed);
+            rows[2 * space + 1][i].exchange (y[i], std::memory_order_relaxed);
+        }
+    };
+
+    for (std::size_t space = 0; space < nrl::NumVectorSpaces; ++space)
+        publishSpace (publishedTransformedPolyValues, space, vectorSpaceProcessors[space].transformed);
+
+    for (std::size_t space = 0; space < nrl::NumVectorSpaces; ++space)
+        publishSpace (publishedInitialPolyValues, space, vectorSpaceProcessors[space].initial);
 }
 
 juce::AudioProcessorParameter* NimbrelAudioProcessor::getBypassParameter() const

@@ -8,6 +8,8 @@
 #include "dsp/LfoModulator.h"
 #include "dsp/LfoModulatorController.h"
 #include "dsp/MacroModulator.h"
+#include "dsp/VectorSpaceController.h"
+#include "dsp/VectorSpaceProcessors.h"
 #include "parameters/ParameterDirector.h"
 
 /** The host-facing processor and the hub of the sound engine. Members are
@@ -68,6 +70,14 @@ private:
     std::array<nrl::LfoModulator, 6> lfos {};
     // 8
     std::array<nrl::LfoModulatorController, 6> lfoControllers;
+    // 9
+    nrl::VectorSpaceProcessors vectorSpaceProcessors {};
+    // 10
+    std::array<nrl::VectorSpaceController, nrl::NumVectorSpaces> vectorSpaceControllers {
+        nrl::VectorSpaceController (parameterDirector, 1, vectorSpaceProcessors[0]),
+        nrl::VectorSpaceController (parameterDirector, 2, vectorSpaceProcessors[1]),
+        nrl::VectorSpaceController (parameterDirector, 3, vectorSpaceProcessors[2])
+    };
     // 11: the publish area, written by the audio thread with atomic exchanges.
     nrl::MonoModulators::AtomicValueTable publishedMonoValues {};
     nrl::PolyModulators::AtomicValueTable publishedInitialPolyValues {};

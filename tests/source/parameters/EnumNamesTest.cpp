@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "dsp/LfoShape.h"
+#include "dsp/TempoSyncUtility.h"
 #include "dsp/Transform.h"
+#include "dsp/VectorSpaceShapes.h"
 #include "parameters/EnumNames.h"
 #include "parameters/ModulatorsImpl.h"
 #include "parameters/ParameterHelpers.h"
@@ -90,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P (
                                         { "None", "Translate", "Scale", "Rotate", "Modulo", "Cosine", "Swirl", "Warp" },
                                         { 0, 1, 2, 3, 4, 5, 6, 7 },
                                         { " None", " Translate", " Scale", " Rotate", " Modulo", " Cosine", " Swirl", " Warp" }),
+        makeCase<nrl::VectorSpaceShapes> ("VectorSpaceShape",
+                                          { "Circle", "Horizontal", "Vertical", "Identity", "Inverse", "Curves", "Pyramid" },
+                                          { 0, 1, 2, 3, 4, 5, 6 },
+                                          { " Circle", " Horizontal", " Vertical", " Identity", " Inverse", " Curves", " Pyramid" }),
+        makeCase<nrl::LfoShape> ("LfoShape",
+                                 { "Sine", "Cosine", "Bounce", "Square", "Saw", "Triangle" },
+                                 { 0, 1, 2, 3, 4, 5 },
+                                 { " Sine", " Cosine", " Bounce", " Square", " Saw", " Triangle" }),
+        makeCase<TempoSyncUtility::Type> ("SyncType",
+                                          { "Free", "Standard", "Triplet" },
+                                          { 0, 1, 2 },
+                                          { " Free", " Standard", " Triplet" }),
         makeCase<Gapped> ("Gapped", { "First", "Third", "Last" }, { 0, 2, 63 }, { " First", " Third", " Last" }),
         makeCase<inner::Unscoped> ("UnscopedInAnonymousNamespace",
                                    { "SampleAndHold", "Up" },

@@ -180,6 +180,27 @@ TEST_F (VectorSpaceProcessorHub, TransformsRunOncePerBlockFromTheInitialPoints)
     EXPECT_NEAR (published (true)[0][2], 1.0f, 1.0e-6f);
 }
 
+TEST_F (VectorSpaceProcessorHub, TransformAmountsFollowTheMacros)
+{
+    processor.getEditorCounter()++;
+    set ("VoiceCount", 2.0f);
+    set ("Shape_VectorSpace2", (float) Shape::Horizontal);
+    set ("Type_VectorSpace2Transform2", (float) Type::Translate);
+    set ("X_VectorSpace2Transform2", 0.25f);
+    set ("X_VectorSpace2Transform2_Macro3", 1.0f);
+
+    const std::pair<float, float> cases[] = { { 0.5f, 0.75f }, { -0.5f, -0.25f }, { 1.0f, 1.0f } };
+
+    for (const auto& [macro, translation] : cases)
+    {
+        set ("Macro_3", macro);
+        runBlock (64);
+
+        // The translation is limited to 1 before it moves the point.
+        EXPECT_NEAR (published (true)[2][0], juce::jlimit (-1.0f, 1.0f, -1.0f + translation), 1.0e-6f) << macro;
+    }
+}
+
 TEST (VectorSpaceProcessorHubParameters, HostSeesTheSpacesParametersInDefinitionOrder)
 {
     NimbrelAudioProcessor processor;

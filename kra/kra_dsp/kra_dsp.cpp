@@ -1,2 +1,5 @@
 #include "kra_dsp.h"
 
+#include "filters/StateVariableCoefficients.cpp"
+#include "filters/CascadedIIRFilter.cpp"
+#include "filters/ButterFilter.cpp"

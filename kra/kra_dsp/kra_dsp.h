@@ -14,3 +14,23 @@ END_JUCE_MODULE_DECLARATION
 #pragma once
 #define KRA_DSP_H_INCLUDED
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "filters/StateVariableCoefficients.h"
+#include "filters/Stage.h"
+#include "filters/IFilter.h"
+#include "filters/CascadedIIRFilter.h"
+#include "filters/ButterFilter.h"
+#include "filters/FilterProcessor.h"
+#include "filters/StateVariableFilterProcessor.h"
+#include "filters/AllpassFilter.h"

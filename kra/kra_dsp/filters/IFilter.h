@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kra::dsp
+{
+/** Abstract base of the cascaded filter designs. */
+class IFilter
+{
+public:
+    virtual ~IFilter() = default;
+};
+
+} // namespace kra::dsp

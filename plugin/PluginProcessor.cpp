@@ -77,6 +77,8 @@ void NimbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBloc
 
     for (auto& lfo : lfos)
         lfo.setSampleRate (sampleRate);
+
+    safetyLimiter.prepare (sampleRate);
 }
 
 void NimbrelAudioProcessor::releaseResources()
@@ -132,13 +134,15 @@ void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
                                             int numSamples,
                                             nrl::MonoModulators::ValueTable& monoValues)
 {
-    juce::ignoreUnused (buffer, startSample, numSamples);
-
     for (std::size_t space = 0; space < nrl::NumVectorSpaces; ++space)
     {
         vectorSpaceControllers[space].applyModulators (monoValues);
         vectorSpaceProcessors[space].performTransformation();
     }
+
+    // The limiter guards stereo outputs only; other layouts pass unlimited.
+    if (buffer.getNumChannels() == 2)
+        safetyLimiter.process (buffer.getWritePointer (0, startSample), buffer.getWritePointer (1, startSample), numSamples);
 }
 
 void NimbrelAudioProcessor::publish (const nrl::MonoModulators::ValueTable& monoValues)

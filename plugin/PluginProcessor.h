@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kra_processor/kra_processor.h>
+#include <kra_dsp/kra_dsp.h>
 
 #include "dsp/BufferSplitter.h"
 #include "dsp/IMonoModulatorValuesAccess.h"
@@ -82,6 +83,8 @@ private:
     nrl::MonoModulators::AtomicValueTable publishedMonoValues {};
     nrl::PolyModulators::AtomicValueTable publishedInitialPolyValues {};
     nrl::PolyModulators::AtomicValueTable publishedTransformedPolyValues {};
+    // 12
+    kra::dsp::SafetyLimiter safetyLimiter;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelAudioProcessor)
 };

@@ -3,3 +3,5 @@
 #include "filters/StateVariableCoefficients.cpp"
 #include "filters/CascadedIIRFilter.cpp"
 #include "filters/ButterFilter.cpp"
+#include "envelopes/Adsr.cpp"
+#include "limiter/SafetyLimiter.cpp"

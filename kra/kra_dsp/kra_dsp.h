@@ -34,3 +34,5 @@ END_JUCE_MODULE_DECLARATION
 #include "filters/FilterProcessor.h"
 #include "filters/StateVariableFilterProcessor.h"
 #include "filters/AllpassFilter.h"
+#include "envelopes/Adsr.h"
+#include "limiter/SafetyLimiter.h"

@@ -1,0 +1,154 @@
+namespace kra::dsp
+{
+namespace
+{
+constexpr float ceilingAfterPrepare = 1.9952623f;
+
+float toDecibels (float level) noexcept
+{
+    return level > 0.0f ? 20.0f * std::log10 (level) : std::numeric_limits<float>::lowest();
+}
+} // namespace
+
+void SafetyLimiter::DelayRing::resize (size_t length)
+{
+    samples.resize (length, 0.0f);
+    mask = static_cast<int> (length) - 1;
+}
+
+void SafetyLimiter::DelayRing::write (float x) noexcept
+{
+    samples[static_cast<size_t> (writeIndex & mask)] = x;
+    writeIndex = (writeIndex - 1) & mask;
+}
+
+SafetyLimiter::SafetyLimiter()
+{
+    envelope.setParameters (envelopeParameters);
+}
+
+void SafetyLimiter::prepare (double newSampleRate)
+{
+    const auto samplesPerMs = static_cast<float> (newSampleRate / 1000.0);
+
+    // Below 1 kHz the rule gives no entries; one keeps the RMS defined.
+    resizeRmsWindow (std::max<size_t> (1, static_cast<size_t> (std::max (0, static_cast<int> (samplesPerMs)) * rmsEntriesPerKilohertz)));
+
+    lookaheadSamples = samplesPerMs * lookaheadMs;
+
+    const auto ringLength = static_cast<size_t> (juce::nextPowerOfTwo (std::max (1, static_cast<int> (newSampleRate))));
+    leftRing.resize (ringLength);
+    rightRing.resize (ringLength);
+
+    envelope.reset();
+    envelope.setSampleRate (newSampleRate);
+    envelope.setParameters (envelopeParameters);
+
+    sampleRate = static_cast<float> (newSampleRate);
+    gainRampMs = 1.0f;
+    gainStep = std::abs (targetGain - currentGain) / (sampleRate * 0.001f * gainRampMs);
+
+    thresholdDb = 0.0f;
+    outputCeiling = ceilingAfterPrepare;
+}
+
+void SafetyLimiter::resizeRmsWindow (size_t numEntries)
+{
+    // Keeps the oldest entries, as a queue resized at its back would.
+    std::vector<float> resized (numEntries, 0.0f);
+
+    for (size_t i = 0; i < std::min (numEntries, rmsWindow.size()); ++i)
+        resized[i] = rmsWindow[(rmsWindowStart + i) % rmsWindow.size()];
+
+    rmsWindow = std::move (resized);
+    rmsWindowStart = 0;
+    rmsSum = 0.0f;
+
+    for (const auto entry : rmsWindow)
+        rmsSum += entry;
+}
+
+void SafetyLimiter::updateRms (float left, float right) noexcept
+{
+    rmsSum -= rmsWindow[rmsWindowStart];
+    rmsWindow[rmsWindowStart] = (left * left + right * right) / 2.0f;
+    rmsSum += rmsWindow[rmsWindowStart];
+    rmsWindowStart = (rmsWindowStart + 1) % rmsWindow.size();
+
+    rms = std::sqrt (rmsSum / static_cast<float> (rmsWindow.size()));
+}
+
+void SafetyLimiter::moveGainTowards (float target) noexcept
+{
+    if (target != targetGain)
+    {
+        targetGain = target;
+        gainStep = std::abs (target - currentGain) / (sampleRate * 0.001f * gainRampMs);
+    }
+
+    if (currentGain < targetGain)
+        currentGain = std::min (currentGain + gainStep, targetGain);
+    else if (currentGain > targetGain)
+        currentGain = std::max (currentGain - gainStep, targetGain);
+}
+
+void SafetyLimiter::process (float* left, float* right, int numSamples) noexcept
+{
+    if (leftRing.samples.empty())
+        return;
+
+    const auto wholeDelay = static_cast<int> (lookaheadSamples);
+    const auto fraction = lookaheadSamples - static_cast<float> (wholeDelay);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto inLeft = left[n];
+        const auto inRight = right[n];
+
+        leftRing.write (inLeft);
+        rightRing.write (inRight);
+
+        auto delayedLeft = (1.0f - fraction) * leftRing.read (wholeDelay - 1) + fraction * leftRing.read (wholeDelay);
+        auto delayedRight = (1.0f - fraction) * rightRing.read (wholeDelay - 1) + fraction * rightRing.read (wholeDelay);
+
+        if (decimationCounter++ >= 5)
+        {
+            decimationCounter = 0;
+            updateRms (inLeft, inRight);
+        }
+
+        const auto rmsDb = toDecibels (rms);
+        const auto peakDb = toDecibels (std::max (std::abs (delayedLeft), std::abs (delayedRight)));
+
+        if (rmsDb < thresholdDb)
+        {
+            if (! envelope.isAttackIdle())
+                envelope.startRelease();
+        }
+        else if ((rmsDb > thresholdDb || peakDb > thresholdDb + peakMarginDb) && envelope.isAttackIdle())
+        {
+            envelope.startAttack();
+        }
+
+        const auto over = rmsDb - thresholdDb;
+        const auto reduction = over - over / ratio;
+        const auto env = envelope.getNextValue();
+
+        if (reduction > 0.0f)
+        {
+            const auto gain = std::pow (10.0, -static_cast<double> (env) * static_cast<double> (reduction) / 20.0);
+            moveGainTowards (static_cast<float> (juce::jlimit (0.0, 1.0, gain)));
+            delayedLeft *= currentGain;
+            delayedRight *= currentGain;
+        }
+        else
+        {
+            moveGainTowards (1.0f);
+        }
+
+        left[n] = juce::jlimit (-outputCeiling, outputCeiling, delayedLeft);
+        right[n] = juce::jlimit (-outputCeiling, outputCeiling, delayedRight);
+    }
+}
+
+} // namespace kra::dsp

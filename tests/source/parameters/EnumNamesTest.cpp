@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "dsp/IEffectProcessor.h"
 #include "dsp/LfoShape.h"
 #include "dsp/TempoSyncUtility.h"
 #include "dsp/Transform.h"
 #include "dsp/VectorSpaceShapes.h"
+#include "dsp/effects/distortion/DistortionType.h"
 #include "parameters/EnumNames.h"
 #include "parameters/ModulatorsImpl.h"
 #include "parameters/ParameterHelpers.h"
@@ -105,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P (
                                           { "Free", "Standard", "Triplet" },
                                           { 0, 1, 2 },
                                           { " Free", " Standard", " Triplet" }),
+        makeCase<nrl::IEffectProcessor::Type> ("EffectType",
+                                               { "None", "Allpass", "Balance", "Delay", "Diffuser", "Distortion", "Filter" },
+                                               { 0, 1, 2, 3, 4, 5, 6 },
+                                               { " None", " Allpass", " Balance", " Delay", " Diffuser", " Distortion", " Filter" }),
+        makeCase<nrl::DistortionType> ("DistortionType",
+                                       { "Bitcrush", "SampleAndHold", "SoftClip", "HardClip", "Sine", "Rectify" },
+                                       { 0, 1, 2, 3, 4, 5 },
+                                       { " Bitcrush", " Sample And Hold", " Soft Clip", " Hard Clip", " Sine", " Rectify" }),
         makeCase<Gapped> ("Gapped", { "First", "Third", "Last" }, { 0, 2, 63 }, { " First", " Third", " Last" }),
         makeCase<inner::Unscoped> ("UnscopedInAnonymousNamespace",
                                    { "SampleAndHold", "Up" },

@@ -14,16 +14,59 @@ namespace nrl
 */
 struct DelayLine
 {
-    /** Moves the current delay one step towards the target, then returns the
-        line's content that many samples ago (linearly interpolated). Call
-        once per sample, before write. */
-    float read() noexcept;
-
-    /** Stores the sample at the write position and moves the position on. */
-    void write (float sample) noexcept
+    /** The line's moving state, copied out for a run of samples so that the
+        compiler can keep it in registers: stores into the buffer could
+        otherwise alias the line's own fields. Hand it back with finish. */
+    struct Cursor
     {
-        buffer[writeIndex & mask] = sample;
-        --writeIndex;
+        /** Moves the current delay one step towards the target, then returns
+            the line's content that many samples ago (linearly
+            interpolated). Call once per sample, before write. */
+        float read() noexcept
+        {
+            if (currentDelay < targetDelay)
+            {
+                currentDelay += step;
+
+                if (currentDelay >= targetDelay)
+                    currentDelay = targetDelay;
+            }
+            else if (currentDelay > targetDelay)
+            {
+                currentDelay -= step;
+
+                if (currentDelay <= targetDelay)
+                    currentDelay = targetDelay;
+            }
+
+            const auto whole = static_cast<std::uint32_t> (currentDelay);
+            const auto fraction = currentDelay - static_cast<float> (whole);
+            const auto a = data[(writeIndex + whole) & mask];
+            const auto b = data[(writeIndex + whole + 1) & mask];
+            return interpolate (a, b, fraction);
+        }
+
+        /** Stores the sample at the write position and moves the position on. */
+        void write (float sample) noexcept
+        {
+            data[writeIndex & mask] = sample;
+            --writeIndex;
+        }
+
+        float* data;
+        std::uint32_t mask;
+        std::uint32_t writeIndex;
+        float currentDelay;
+        float targetDelay;
+        float step;
+    };
+
+    Cursor start() noexcept { return { buffer.data(), mask, writeIndex, currentDelay, targetDelay, step }; }
+
+    void finish (const Cursor& cursor) noexcept
+    {
+        writeIndex = cursor.writeIndex;
+        currentDelay = cursor.currentDelay;
     }
 
     /** Sets how long, in milliseconds, the glide from the current to the
@@ -36,7 +79,15 @@ struct DelayLine
 
     /** The exact linear interpolation between a and b: a at 0, b at 1, and
         no sign error where they straddle zero. */
-    static float interpolate (float a, float b, float fraction) noexcept;
+    static float interpolate (float a, float b, float fraction) noexcept
+    {
+        // Both forms are computed and one is picked, so noise, whose
+        // neighbours straddle zero at random, costs no mispredicted branches.
+        const auto across = fraction * b + (1.0f - fraction) * a;
+        const auto along = a + fraction * (b - a);
+        const auto straddles = (a <= 0.0f && b >= 0.0f) || (a >= 0.0f && b <= 0.0f);
+        return straddles ? across : along;
+    }
 
     std::uint32_t writeIndex = 0; // wraps modulo 2^32, masked on use
     std::uint32_t mask = 0;       // buffer size - 1

@@ -21,15 +21,17 @@ void DelayProcessor::process (VoiceBuffers& voices)
         auto& line = lines[v];
         const auto feedback = line.feedback;
         const auto mix = line.mix;
+        auto cursor = line.start();
 
         for (auto& sample : voices[v])
         {
             const auto x = sample;
-            const auto delayed = line.read();
-            line.write (feedback * delayed + x);
+            const auto delayed = cursor.read();
+            cursor.write (feedback * delayed + x);
             sample = x * (1.0f - mix) + delayed * mix;
         }
 
+        line.finish (cursor);
         lines.setRampFromBlockLength (line, voices[v].size());
     }
 }

@@ -59,27 +59,41 @@ void DiffuserProcessor::process (VoiceBuffers& voices)
         for (std::size_t l = 0; l < numVoices; ++l)
             mixing[k][l] = matrix.getCell (k, l);
 
+    std::array<DelayLine::Cursor, MaxVoices> cursors;
+    std::array<float*, MaxVoices> samples;
+    std::array<float, MaxVoices> feedbacks;
+    std::array<float, MaxVoices> mixes;
+
+    for (std::size_t k = 0; k < numVoices; ++k)
+    {
+        cursors[k] = lines[k].start();
+        samples[k] = voices[k].data();
+        feedbacks[k] = lines[k].feedback;
+        mixes[k] = lines[k].mix;
+    }
+
     for (std::size_t j = 0; j < length; ++j)
     {
         std::array<float, MaxVoices> reads {};
 
         for (std::size_t k = 0; k < numVoices; ++k)
-            reads[k] = lines[k].read();
+            reads[k] = cursors[k].read();
 
         for (std::size_t k = 0; k < numVoices; ++k)
         {
-            auto& line = lines[k];
-            auto& sample = voices[k][j];
-            const auto x = sample;
+            const auto x = samples[k][j];
             auto sum = x;
 
             for (std::size_t l = 0; l < numVoices; ++l)
                 sum += mixing[k][l] * reads[l];
 
-            line.write (sum * line.feedback + x);
-            sample = (1.0f - line.mix) * x + line.mix * reads[k];
+            cursors[k].write (sum * feedbacks[k] + x);
+            samples[k][j] = (1.0f - mixes[k]) * x + mixes[k] * reads[k];
         }
     }
+
+    for (std::size_t k = 0; k < numVoices; ++k)
+        lines[k].finish (cursors[k]);
 }
 
 } // namespace nrl

@@ -94,8 +94,9 @@ void processSlots (benchmark::State& state, Type first, Type second, Type third)
     reportAudioTime (state);
 }
 
-/** Feedback near 1 on short lines in all three slots, so the lines hold
-    loud content that decays slowly. */
+/** High feedback on short lines (25 samples) in all three slots: after
+    loud input the tail falls into the denormal range within about 50
+    blocks of silence and, without flushing, would stay there. */
 void setHighFeedback (Session& session)
 {
     session.setSlots (Type::Delay, Type::Diffuser, Type::Delay);
@@ -108,8 +109,8 @@ void setHighFeedback (Session& session)
         {
             const auto prefix = juce::String (effect);
             const auto suffix = juce::String (slot) + "_Effect";
-            session.set (prefix + time + suffix, 0.02f);
-            session.set (prefix + "Feedback" + suffix, 0.95f);
+            session.set (prefix + time + suffix, 0.01f);
+            session.set (prefix + "Feedback" + suffix, 0.9f);
             session.set (prefix + "Mix" + suffix, 1.0f);
         }
     }
@@ -132,9 +133,9 @@ void loudHighFeedback (benchmark::State& state)
     reportAudioTime (state);
 }
 
-// The same chain fed silence after a second of loud noise: the 300 timed
-// blocks cover the lines' whole decay through the denormal range to zero,
-// which must cost no more than the loud case.
+// The same chain fed silence after a second of loud noise: most of the 300
+// timed blocks lie past the point where the tail would be denormal, and
+// they must cost no more than the loud case.
 void silenceAfterLoudHighFeedback (benchmark::State& state)
 {
     Session session ((int) state.range (0));

@@ -58,6 +58,7 @@ void NimbrelAudioProcessor::setVoiceCount (float realValue)
         return;
 
     const auto voices = juce::jlimit (1, 16, (int) std::round (realValue));
+    effectChain.setVoiceCount (voices);
 
     for (auto& controller : vectorSpaceControllers)
         controller.setVoiceCount (voices);
@@ -70,8 +71,6 @@ const juce::String NimbrelAudioProcessor::getName() const
 
 void NimbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    juce::ignoreUnused (samplesPerBlock);
-
     splitterCreator.sampleRate = sampleRate;
     splitterCreator.setSectionLength (10000.0);
 
@@ -79,6 +78,7 @@ void NimbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBloc
         lfo.setSampleRate (sampleRate);
 
     safetyLimiter.prepare (sampleRate);
+    effectChain.prepare (getTotalNumOutputChannels(), sampleRate, samplesPerBlock);
 }
 
 void NimbrelAudioProcessor::releaseResources()
@@ -139,6 +139,15 @@ void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
         vectorSpaceControllers[space].applyModulators (monoValues);
         vectorSpaceProcessors[space].performTransformation();
     }
+
+    // Only the first 11 channels reach the chain; any beyond pass untouched.
+    std::array<std::span<float>, nrl::MaxChannels> channels;
+    const auto numChannels = std::min (static_cast<std::size_t> (buffer.getNumChannels()), nrl::MaxChannels);
+
+    for (std::size_t c = 0; c < numChannels; ++c)
+        channels[c] = { buffer.getWritePointer (static_cast<int> (c), startSample), static_cast<std::size_t> (numSamples) };
+
+    effectChain.process (vectorSpaceProcessors, std::span (channels).first (numChannels));
 
     // The limiter guards stereo outputs only; other layouts pass unlimited.
     if (buffer.getNumChannels() == 2)

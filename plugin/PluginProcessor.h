@@ -9,6 +9,7 @@
 #include "dsp/LfoModulator.h"
 #include "dsp/LfoModulatorController.h"
 #include "dsp/MacroModulator.h"
+#include "dsp/NimBrelProcessor.h"
 #include "dsp/VectorSpaceController.h"
 #include "dsp/VectorSpaceProcessors.h"
 #include "parameters/ParameterDirector.h"
@@ -85,6 +86,8 @@ private:
     nrl::PolyModulators::AtomicValueTable publishedTransformedPolyValues {};
     // 12
     kra::dsp::SafetyLimiter safetyLimiter;
+    // 13: the effect chain; its parameter definitions follow all the others'.
+    nrl::NimBrelProcessor effectChain { parameterDirector };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelAudioProcessor)
 };

@@ -99,9 +99,10 @@ class EffectChainFuzz : public testing::TestWithParam<double>
 {
 };
 
-// Every parameter but the bypass jumps to a random value before every
-// block, often to the very ends of its range, for seconds of noise in
-// random block lengths: every output sample stays finite.
+// Every parameter but the bypass jumps to a random value, often to the very
+// ends of its range, before one block in four (so feedback has time to
+// build up), for seconds of noise in random block lengths: every output
+// sample stays finite.
 TEST_P (EffectChainFuzz, RandomParametersKeepEveryOutputSampleFinite)
 {
     const auto sampleRate = GetParam();
@@ -124,10 +125,13 @@ TEST_P (EffectChainFuzz, RandomParametersKeepEveryOutputSampleFinite)
 
     for (std::int64_t done = 0; done < totalSamples;)
     {
-        for (auto* parameter : parameters)
+        if (uniform (random) < 0.25f)
         {
-            const auto pick = uniform (random);
-            parameter->setValue (pick < 0.15f ? 0.0f : pick > 0.85f ? 1.0f : uniform (random));
+            for (auto* parameter : parameters)
+            {
+                const auto pick = uniform (random);
+                parameter->setValue (pick < 0.15f ? 0.0f : pick > 0.85f ? 1.0f : uniform (random));
+            }
         }
 
         const auto numSamples = length (random);

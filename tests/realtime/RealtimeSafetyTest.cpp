@@ -66,7 +66,9 @@ public:
 
     void set (const juce::Identifier& identifier, float normalised)
     {
-        processor.findParameter (identifier)->setValue (normalised);
+        auto* parameter = processor.findParameter (identifier);
+        ASSERT_NE (parameter, nullptr) << identifier.toString();
+        parameter->setValue (normalised);
     }
 
     void setSlotTypes (nrl::IEffectProcessor::Type type)

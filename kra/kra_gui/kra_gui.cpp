@@ -17,3 +17,8 @@
 #include "visualizers/ToggleButtonVisualizer.cpp"
 #include "visualizers/ParameterValuesModel.cpp"
 
+#include "choices/SelectionModelListener.cpp"
+#include "choices/SelectionModel.cpp"
+#include "choices/ChoiceParameterModel.cpp"
+#include "choices/ChoiceSelector.cpp"
+

@@ -48,3 +48,9 @@ END_JUCE_MODULE_DECLARATION
 #include "visualizers/ToggleButtonVisualizer.h"
 #include "visualizers/ParameterValuesModel.h"
 
+#include "choices/SelectionModelListener.h"
+#include "choices/SelectionModel.h"
+#include "choices/ChoiceParameterModel.h"
+#include "choices/IChoiceSelectorPaint.h"
+#include "choices/ChoiceSelector.h"
+

@@ -22,3 +22,5 @@
 #include "choices/ChoiceParameterModel.cpp"
 #include "choices/ChoiceSelector.cpp"
 
+#include "popups/PopupHost.cpp"
+#include "popups/PopupClient.cpp"

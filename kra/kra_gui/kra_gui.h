@@ -54,3 +54,10 @@ END_JUCE_MODULE_DECLARATION
 #include "choices/IChoiceSelectorPaint.h"
 #include "choices/ChoiceSelector.h"
 
+#include "popups/Layout.h"
+#include "popups/PopupAlignment.h"
+#include "popups/PopupCloseCondition.h"
+#include "popups/IPopupHost.h"
+#include "popups/IPopupHandle.h"
+#include "popups/PopupHost.h"
+#include "popups/PopupClient.h"

@@ -1,2 +1,23 @@
 #include "orv_directory.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "watcher/WatchEvent.h"
+#include "watcher/PollingWatch.h"
+#include "watcher/InotifyWatches.h"
+
+#include "watcher/FolderWalk.cpp"
+#include "watcher/PollingWatch.cpp"
+#include "watcher/InotifyWatches.cpp"
+#include "watcher/FileWatcher.cpp"
+
+#include "directory/DirectoryTree.cpp"
+#include "directory/DirectoryModel.cpp"
+#include "directory/NameUpdateHandler.cpp"
+#include "directory/PathUpdateHandler.cpp"
+#include "directory/DirectoryModelSync.cpp"
+

@@ -1,0 +1,53 @@
+#pragma once
+
+namespace orv
+{
+/** A directory tree built by scanning its folder once; DirectoryModelSync
+    keeps it in step afterwards. Every node gets "file_type" and whatever the
+    update handlers set. Message thread only. */
+class DirectoryModel : public DirectoryTree
+{
+public:
+    /** Sets further properties on nodes as their entries are added or
+        modified. Not owned by the model; must outlive it. */
+    class IUpdateHandler
+    {
+    public:
+        virtual ~IUpdateHandler() = default;
+        virtual void onAdd (juce::ValueTree node, juce::File file) = 0;
+        virtual void onModify (juce::ValueTree node, juce::File file) = 0;
+    };
+
+    /** "file_type": FolderType or FileType. */
+    static const juce::Identifier TypeKey;
+    /** "dir_open": whether a folder is shown open; absent means closed. */
+    static const juce::Identifier DirOpenKey;
+
+    static constexpr int FolderType = 1;
+    /** Anything that is not a folder, also entries that cannot be examined. */
+    static constexpr int FileType = 2;
+
+    static bool IsDirOpen (juce::ValueTree node);
+    /** Only folders open and close; other nodes are left alone. */
+    static void SetDirOpen (juce::ValueTree node, bool open);
+    static void ToggleIsDirOpen (juce::ValueTree node);
+
+    /** Call before initialize. */
+    void addUpdateHandler (IUpdateHandler* handler);
+
+    /** Scans the folder: every entry below it (hidden ones included, links
+        followed without running in circles) that the filter accepts gets a
+        node. The filter may be null. A second call scans again into the
+        existing tree. */
+    void initialize (const juce::File& root, const juce::FileFilter* filter);
+
+    /** Sets "file_type", then runs every handler's onAdd. */
+    void handleAddUpdate (juce::ValueTree node, juce::File file) const;
+    /** Runs every handler's onModify. */
+    void handleModifyUpdate (juce::ValueTree node, juce::File file) const;
+
+private:
+    std::vector<IUpdateHandler*> updateHandlers;
+};
+
+} // namespace orv

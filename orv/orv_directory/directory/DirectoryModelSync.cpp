@@ -1,0 +1,155 @@
+namespace orv
+{
+DirectoryModelSync::DirectoryModelSync()
+    : DirectoryModelSync (FileWatcher::Options())
+{
+}
+
+DirectoryModelSync::DirectoryModelSync (FileWatcher::Options watcherOptions)
+    : watcher (watcherOptions)
+{
+    // Not in the initialiser list: the weak-reference master is constructed
+    // after the other members.
+    selfReference = this;
+}
+
+DirectoryModelSync::~DirectoryModelSync()
+{
+    // Only the message thread writes the map, so it can be read here
+    // unlocked; the lock must not be held while removeWatch waits for a
+    // callback that may be waiting for it.
+    for (const auto& [watchId, entry] : watches)
+        watcher.removeWatch (watchId);
+
+    masterReference.clear();
+}
+
+WatchId DirectoryModelSync::syncModel (DirectoryModel& model, const juce::FileFilter* filter)
+{
+    for (const auto& [watchId, entry] : watches)
+        if (entry.model == &model)
+            return watchId;
+
+    WatchId watchId = -1;
+
+    {
+        // Held across addWatch, so that the first events of the new watch
+        // find their entry.
+        const std::lock_guard<std::mutex> lock (watchesMutex);
+        watchId = watcher.addWatch (model.getRootFolder().getFullPathName().toStdString(), this, true);
+        watches[watchId] = Entry { &model, filter, model.getRootFolder() };
+    }
+
+    watcher.watch();
+    return watchId;
+}
+
+juce::File DirectoryModelSync::fileOf (const std::string& dir, const std::string& filename)
+{
+    return juce::File (juce::String::fromUTF8 ((dir + filename).c_str()));
+}
+
+void DirectoryModelSync::handleFileAction (WatchId watchId,
+                                           const std::string& dir,
+                                           const std::string& filename,
+                                           FileAction action,
+                                           const std::string& oldFilename)
+{
+    juce::File rootFolder;
+
+    {
+        const std::lock_guard<std::mutex> lock (watchesMutex);
+        const auto found = watches.find (watchId);
+
+        if (found == watches.end())
+            return;
+
+        rootFolder = found->second.rootFolder;
+    }
+
+    const auto file = fileOf (dir, filename);
+
+    if (file != rootFolder && ! file.isAChildOf (rootFolder))
+        return;
+
+    juce::MessageManager::callAsync ([self = selfReference, watchId, dir, filename, action, oldFilename]
+    {
+        if (auto* sync = self.get())
+            sync->messageThreadHandleFileAction (watchId, dir, filename, action, oldFilename);
+    });
+}
+
+void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
+                                                        const std::string& dir,
+                                                        const std::string& filename,
+                                                        FileAction action,
+                                                        std::string oldFilename)
+{
+    const auto found = watches.find (watchId);
+
+    if (found == watches.end())
+        return;
+
+    auto& model = *found->second.model;
+    const auto* filter = found->second.filter;
+    const auto file = fileOf (dir, filename);
+
+    if (filter != nullptr)
+    {
+        const auto isFolder = file.getFullPathName().isNotEmpty() && file.isDirectory();
+
+        if (isFolder && ! filter->isDirectorySuitable (file))
+            return;
+
+        if (! filter->isFileSuitable (file))
+            return;
+    }
+
+    switch (action)
+    {
+        case FileAction::Add:
+        {
+            auto node = model.internalGetValueTreeAt (file, true);
+
+            // Folders that get their node only now (left out by a scan's
+            // filter, say) must show as folders, not as nameless nodes.
+            std::vector<std::pair<juce::ValueTree, juce::File>> bare;
+
+            for (auto [above, folder] = std::pair (node.getParent(), file.getParentDirectory());
+                 above.isValid() && ! above.hasProperty (DirectoryModel::TypeKey);
+                 above = above.getParent(), folder = folder.getParentDirectory())
+                bare.emplace_back (above, folder);
+
+            for (auto it = bare.rbegin(); it != bare.rend(); ++it)
+                model.handleAddUpdate (it->first, it->second);
+
+            model.handleAddUpdate (node, file);
+            break;
+        }
+
+        case FileAction::Delete:
+        {
+            auto node = model.internalGetValueTreeAt (file, false);
+            auto parent = node.getParent();
+
+            if (node.isValid() && parent.isValid())
+                parent.removeChild (node, nullptr);
+
+            break;
+        }
+
+        case FileAction::Modified:
+            model.handleModifyUpdate (model.internalGetValueTreeAt (file, true), file);
+            break;
+
+        case FileAction::Moved:
+            messageThreadHandleFileAction (watchId, dir, oldFilename, FileAction::Delete, {});
+            messageThreadHandleFileAction (watchId, dir, filename, FileAction::Add, {});
+            break;
+
+        default:
+            break;
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,64 @@
+#pragma once
+
+namespace orv
+{
+/** Keeps directory models in step with their folders: watches each model's
+    root folder and applies every reported change to its tree.
+
+    The watcher's thread only looks up the watch and posts the change; every
+    tree change happens on the message thread, so tree listeners always run
+    there. Destroy the sync before the models it watches.
+*/
+class DirectoryModelSync : public FileWatchListener
+{
+public:
+    struct Entry
+    {
+        DirectoryModel* model = nullptr;
+        /** Applied to this watch's events, or null for none. Not owned. */
+        const juce::FileFilter* filter = nullptr;
+        juce::File rootFolder;
+    };
+
+    DirectoryModelSync();
+    explicit DirectoryModelSync (FileWatcher::Options watcherOptions);
+    /** Removes every watch and stops the watcher's thread; changes posted
+        before then are dropped when they arrive. */
+    ~DirectoryModelSync() override;
+
+    /** Starts watching an initialised model's root folder. A model already
+        synced is left as it is. Returns the watch id (negative when the
+        folder could not be watched; the model then simply hears nothing).
+        Message thread. */
+    WatchId syncModel (DirectoryModel& model, const juce::FileFilter* filter);
+
+    /** The watcher's callback, on its thread: posts the change to the message
+        thread when it lies at or below the watched root folder. */
+    void handleFileAction (WatchId watchId,
+                           const std::string& dir,
+                           const std::string& filename,
+                           FileAction action,
+                           const std::string& oldFilename) override;
+
+    /** Applies one change to the watched model's tree. Message thread. */
+    void messageThreadHandleFileAction (WatchId watchId,
+                                        const std::string& dir,
+                                        const std::string& filename,
+                                        FileAction action,
+                                        std::string oldFilename);
+
+private:
+    static juce::File fileOf (const std::string& dir, const std::string& filename);
+
+    // Written on the message thread, read on the watcher's thread.
+    std::mutex watchesMutex;
+    std::map<WatchId, Entry> watches;
+    FileWatcher watcher;
+    // Made once here, so the watcher's thread only copies it.
+    juce::WeakReference<DirectoryModelSync> selfReference;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (DirectoryModelSync)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DirectoryModelSync)
+};
+
+} // namespace orv

@@ -1,0 +1,318 @@
+namespace orv
+{
+struct FileWatcher::Impl
+{
+    struct Watch
+    {
+        std::string folder;
+        FileWatchListener* listener = nullptr;
+        bool recursive = false;
+        /** Set while the watch is served by polling. */
+        std::unique_ptr<PollingWatch> polling;
+    };
+
+    using Clock = std::chrono::steady_clock;
+
+    // How long a "moved from" waits for its "moved to".
+    static constexpr std::chrono::milliseconds moveWait { 20 };
+
+    explicit Impl (Options optionsToUse)
+        : options (optionsToUse)
+    {
+        if (options.backend == Backend::native)
+        {
+            inotify = std::make_unique<InotifyWatches> (options.nativeWatchLimit);
+
+            if (! inotify->isAvailable())
+                inotify.reset();
+        }
+
+        int pipeEnds[2] = { -1, -1 };
+
+        if (::pipe2 (pipeEnds, O_NONBLOCK | O_CLOEXEC) == 0)
+        {
+            wakeRead = pipeEnds[0];
+            wakeWrite = pipeEnds[1];
+        }
+    }
+
+    ~Impl()
+    {
+        stopping = true;
+        wake();
+
+        if (thread.joinable())
+            thread.join();
+
+        if (wakeRead >= 0)
+            ::close (wakeRead);
+
+        if (wakeWrite >= 0)
+            ::close (wakeWrite);
+    }
+
+    void wake()
+    {
+        if (wakeWrite >= 0)
+        {
+            const char byte = 0;
+            [[maybe_unused]] const auto written = ::write (wakeWrite, &byte, 1);
+        }
+    }
+
+    void drainWake()
+    {
+        char bytes[64];
+
+        while (wakeRead >= 0 && ::read (wakeRead, bytes, sizeof (bytes)) > 0)
+        {
+        }
+    }
+
+    bool hasPollingWatch() const
+    {
+        for (const auto& [watchId, watch] : watches)
+            if (watch.polling != nullptr)
+                return true;
+
+        return false;
+    }
+
+    int timeoutMs (Clock::time_point now) const
+    {
+        auto timeout = std::chrono::milliseconds (-1);
+
+        const auto atMost = [&timeout] (std::chrono::milliseconds limit)
+        {
+            timeout = timeout.count() < 0 ? limit : std::min (timeout, limit);
+        };
+
+        if (hasPollingWatch())
+            atMost (std::max (std::chrono::milliseconds (0),
+                              std::chrono::duration_cast<std::chrono::milliseconds> (nextPoll - now)));
+
+        if (inotify != nullptr && inotify->hasPendingMove())
+            atMost (moveWait);
+
+        // Without the wake pipe the thread must look at the stop flag by itself.
+        if (wakeRead < 0)
+            atMost (std::chrono::milliseconds (100));
+
+        return (int) timeout.count();
+    }
+
+    void moveToPolling (WatchId watchId)
+    {
+        inotify->remove (watchId);
+        const auto found = watches.find (watchId);
+
+        if (found != watches.end())
+            found->second.polling = std::make_unique<PollingWatch> (watchId, found->second.folder, found->second.recursive);
+    }
+
+    void run()
+    {
+        nextPoll = Clock::now() + options.pollInterval;
+        bool movePending = false;
+        Clock::time_point movePendingSince {};
+
+        while (! stopping)
+        {
+            pollfd descriptors[2] {};
+            nfds_t count = 0;
+            int inotifyIndex = -1;
+            int timeout = -1;
+
+            {
+                const std::lock_guard<std::mutex> lock (stateMutex);
+                timeout = timeoutMs (Clock::now());
+
+                if (wakeRead >= 0)
+                    descriptors[count++] = { wakeRead, POLLIN, 0 };
+
+                if (inotify != nullptr)
+                {
+                    inotifyIndex = (int) count;
+                    descriptors[count++] = { inotify->getDescriptor(), POLLIN, 0 };
+                }
+            }
+
+            ::poll (descriptors, count, timeout);
+
+            if (stopping)
+                break;
+
+            drainWake();
+
+            std::vector<WatchEvent> events;
+
+            {
+                const std::lock_guard<std::mutex> lock (stateMutex);
+                const auto now = Clock::now();
+
+                if (inotify != nullptr)
+                {
+                    std::vector<WatchId> exhausted;
+
+                    if (inotifyIndex >= 0 && (descriptors[inotifyIndex].revents & POLLIN) != 0)
+                        inotify->read (events, exhausted);
+                    else if (movePending && now - movePendingSince >= moveWait)
+                        inotify->flushPendingMove (events);
+
+                    if (! inotify->hasPendingMove())
+                    {
+                        movePending = false;
+                    }
+                    else if (! movePending)
+                    {
+                        movePending = true;
+                        movePendingSince = now;
+                    }
+
+                    for (const auto watchId : exhausted)
+                        moveToPolling (watchId);
+                }
+
+                if (now >= nextPoll)
+                {
+                    for (auto& [watchId, watch] : watches)
+                        if (watch.polling != nullptr)
+                            watch.polling->poll (events);
+
+                    nextPoll = now + options.pollInterval;
+                }
+            }
+
+            deliver (events);
+        }
+    }
+
+    void deliver (const std::vector<WatchEvent>& events)
+    {
+        if (events.empty())
+            return;
+
+        // Held while callbacks run, so that removeWatch can wait for them.
+        const std::lock_guard<std::recursive_mutex> delivering (deliveryMutex);
+
+        for (const auto& event : events)
+        {
+            if (stopping)
+                return;
+
+            FileWatchListener* listener = nullptr;
+
+            {
+                const std::lock_guard<std::mutex> lock (stateMutex);
+                const auto found = watches.find (event.watchId);
+
+                if (found != watches.end())
+                    listener = found->second.listener;
+            }
+
+            if (listener == nullptr)
+                continue;
+
+            if (event.missed)
+                listener->handleMissedFileActions (event.watchId, event.dir);
+            else
+                listener->handleFileAction (event.watchId, event.dir, event.filename, event.action, event.oldFilename);
+        }
+    }
+
+    Options options;
+    mutable std::mutex stateMutex;
+    std::recursive_mutex deliveryMutex;
+    std::map<WatchId, Watch> watches;
+    WatchId lastWatchId = 0;
+    std::unique_ptr<InotifyWatches> inotify;
+    Clock::time_point nextPoll;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};
+
+FileWatcher::FileWatcher()
+    : FileWatcher (Options())
+{
+}
+
+FileWatcher::FileWatcher (Options options)
+    : impl (std::make_unique<Impl> (options))
+{
+}
+
+FileWatcher::~FileWatcher() = default;
+
+WatchId FileWatcher::addWatch (const std::string& folder, FileWatchListener* listener, bool recursive)
+{
+    auto path = folder;
+
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+
+    if (listener == nullptr || path.empty() || ! FolderWalk::isDirectory (path))
+        return -1;
+
+    WatchId watchId = 0;
+
+    {
+        const std::lock_guard<std::mutex> lock (impl->stateMutex);
+        watchId = ++impl->lastWatchId;
+
+        Impl::Watch watch;
+        watch.folder = path;
+        watch.listener = listener;
+        watch.recursive = recursive;
+
+        if (impl->inotify == nullptr || ! impl->inotify->add (watchId, path, recursive))
+            watch.polling = std::make_unique<PollingWatch> (watchId, path, recursive);
+
+        impl->watches.emplace (watchId, std::move (watch));
+    }
+
+    impl->wake();
+    return watchId;
+}
+
+void FileWatcher::removeWatch (WatchId watchId)
+{
+    {
+        const std::lock_guard<std::mutex> lock (impl->stateMutex);
+        const auto found = impl->watches.find (watchId);
+
+        if (found == impl->watches.end())
+            return;
+
+        if (impl->inotify != nullptr)
+            impl->inotify->remove (watchId);
+
+        impl->watches.erase (found);
+    }
+
+    // Wait for a callback that is running now; on the watcher's own thread
+    // (a listener removing a watch) the lock is held already.
+    const std::lock_guard<std::recursive_mutex> waitForDelivery (impl->deliveryMutex);
+}
+
+void FileWatcher::watch()
+{
+    const std::lock_guard<std::mutex> lock (impl->stateMutex);
+
+    if (! impl->thread.joinable())
+        impl->thread = std::thread ([state = impl.get()] { state->run(); });
+}
+
+std::optional<FileWatcher::Backend> FileWatcher::getBackend (WatchId watchId) const
+{
+    const std::lock_guard<std::mutex> lock (impl->stateMutex);
+    const auto found = impl->watches.find (watchId);
+
+    if (found == impl->watches.end())
+        return std::nullopt;
+
+    return found->second.polling != nullptr ? Backend::polling : Backend::native;
+}
+
+} // namespace orv

@@ -1,0 +1,66 @@
+namespace orv
+{
+namespace
+{
+    // The folder's identity: where all of its links lead. Empty when it
+    // cannot be resolved.
+    std::string identityOf (const std::filesystem::path& folder)
+    {
+        std::error_code error;
+        auto resolved = std::filesystem::canonical (folder, error);
+        return error ? std::string() : resolved.string();
+    }
+} // namespace
+
+bool FolderWalk::isDirectory (const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory (path, error);
+}
+
+void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, const Visitor& visit)
+{
+    std::set<std::string> entered;
+    std::vector<std::filesystem::directory_iterator> open;
+
+    const auto enter = [&] (const std::filesystem::path& path)
+    {
+        const auto identity = identityOf (path);
+
+        if (identity.empty() || ! entered.insert (identity).second)
+            return;
+
+        std::error_code error;
+        std::filesystem::directory_iterator iterator (path, error);
+
+        if (! error)
+            open.push_back (std::move (iterator));
+    };
+
+    enter (folder);
+
+    while (! open.empty())
+    {
+        auto& iterator = open.back();
+
+        if (iterator == std::filesystem::directory_iterator())
+        {
+            open.pop_back();
+            continue;
+        }
+
+        const auto entry = iterator->path();
+        std::error_code error;
+        const auto entryIsDirectory = iterator->is_directory (error) && ! error;
+
+        iterator.increment (error);
+
+        if (error)
+            open.back() = std::filesystem::directory_iterator();
+
+        if (visit (entry, entryIsDirectory) && entryIsDirectory && recursive)
+            enter (entry);
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace orv
+{
+/** Lists the entries below a folder without ever running in circles.
+
+    A folder comes before its contents; within a folder the order is the file
+    system's. Hidden entries are included and symbolic links are followed,
+    but a folder reached a second time (through a link back to one of its
+    parents, or two links to one folder) is listed and not entered again.
+    Entries that cannot be examined are listed as files; folders that cannot
+    be read are listed and not entered.
+*/
+class FolderWalk
+{
+public:
+    /** Called for every entry; for a folder, returning false skips its
+        contents. */
+    using Visitor = std::function<bool (const std::filesystem::path& entry, bool isDirectory)>;
+
+    /** With recursive false only the folder's direct entries are listed. */
+    static void walk (const std::filesystem::path& folder, bool recursive, const Visitor& visit);
+
+    /** Whether the path names a folder, following links; false for anything
+        that cannot be examined. */
+    static bool isDirectory (const std::filesystem::path& path);
+};
+
+} // namespace orv

@@ -1,0 +1,422 @@
+namespace orv
+{
+namespace
+{
+    constexpr std::uint32_t folderEvents = IN_CREATE | IN_DELETE | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO
+                                         | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+    bool isUnder (const std::string& path, const std::string& folder)
+    {
+        return folder.empty() || path == folder
+            || (path.size() > folder.size() && path.compare (0, folder.size(), folder) == 0 && path[folder.size()] == '/');
+    }
+} // namespace
+
+InotifyWatches::InotifyWatches (int limit)
+    : descriptor (::inotify_init1 (IN_NONBLOCK | IN_CLOEXEC)),
+      watchLimit (limit)
+{
+}
+
+InotifyWatches::~InotifyWatches()
+{
+    if (descriptor >= 0)
+        ::close (descriptor);
+}
+
+bool InotifyWatches::add (WatchId watchId, const std::string& folder, bool recursive)
+{
+    auto& watch = watches[watchId];
+    watch.folder = folder;
+    watch.folderWithSeparator = withTrailingSeparator (folder);
+    watch.recursive = recursive;
+
+    addTree (watchId, watch, {}, false, nullptr);
+
+    if (watch.exhausted || watch.folders.count ({}) == 0)
+    {
+        remove (watchId);
+        return false;
+    }
+
+    return true;
+}
+
+void InotifyWatches::remove (WatchId watchId)
+{
+    const auto found = watches.find (watchId);
+
+    if (found == watches.end())
+        return;
+
+    dropTree (watchId, found->second, {});
+    watches.erase (found);
+}
+
+InotifyWatches::AddResult InotifyWatches::addFolder (WatchId watchId, Watch& watch, const std::string& relativeFolder)
+{
+    const auto path = watch.folderWithSeparator + relativeFolder;
+    const auto kernelWatch = ::inotify_add_watch (descriptor, path.c_str(), folderEvents);
+
+    if (kernelWatch < 0)
+        return (errno == ENOSPC || errno == ENOMEM) ? AddResult::exhausted : AddResult::failed;
+
+    // A folder watched already costs nothing; a new one counts against the limit.
+    if (owners.count (kernelWatch) == 0 && owners.size() >= (std::size_t) watchLimit)
+    {
+        ::inotify_rm_watch (descriptor, kernelWatch);
+        return AddResult::exhausted;
+    }
+
+    auto& list = owners[kernelWatch];
+
+    // The kernel hands out one watch per folder; meeting it again within the
+    // same tree means a second path to a folder already watched.
+    for (const auto& owner : list)
+        if (owner.watchId == watchId)
+            return owner.relativeFolder == relativeFolder ? AddResult::alreadyHere : AddResult::elsewhere;
+
+    list.push_back ({ watchId, relativeFolder });
+    watch.folders[relativeFolder] = kernelWatch;
+    return AddResult::added;
+}
+
+void InotifyWatches::addTree (WatchId watchId, Watch& watch, const std::string& relativeFolder,
+                              bool reportContents, std::vector<WatchEvent>* events)
+{
+    if (! watch.exhausted)
+    {
+        const auto result = addFolder (watchId, watch, relativeFolder);
+
+        if (result == AddResult::exhausted)
+            watch.exhausted = true;
+        else if (result == AddResult::elsewhere || result == AddResult::failed)
+            return;
+    }
+
+    if (! watch.recursive || (watch.exhausted && ! reportContents))
+        return;
+
+    FolderWalk::walk (watch.folderWithSeparator + relativeFolder, true,
+                      [&] (const std::filesystem::path& entry, bool isDirectory)
+    {
+        const auto relativePath = entry.string().substr (watch.folderWithSeparator.size());
+
+        if (reportContents && events != nullptr)
+        {
+            const auto parent = entry.parent_path().string();
+            const auto relativeParent = parent.size() > watch.folderWithSeparator.size()
+                                            ? parent.substr (watch.folderWithSeparator.size())
+                                            : std::string();
+            events->push_back (eventFor (watchId, watch, relativeParent, entry.filename().string(), FileAction::Add));
+        }
+
+        if (! isDirectory)
+            return false;
+
+        // Out of kernel watches: the rest is only walked to report it.
+        if (! watch.exhausted)
+        {
+            const auto result = addFolder (watchId, watch, relativePath);
+
+            if (result == AddResult::exhausted)
+                watch.exhausted = true;
+            else
+                return result == AddResult::added || result == AddResult::alreadyHere;
+        }
+
+        return reportContents;
+    });
+}
+
+void InotifyWatches::releaseDescriptor (int kernelWatch, WatchId watchId)
+{
+    const auto found = owners.find (kernelWatch);
+
+    if (found == owners.end())
+        return;
+
+    auto& list = found->second;
+    list.erase (std::remove_if (list.begin(), list.end(), [&] (const Owner& owner) { return owner.watchId == watchId; }),
+                list.end());
+
+    if (list.empty())
+    {
+        ::inotify_rm_watch (descriptor, kernelWatch);
+        owners.erase (found);
+    }
+}
+
+void InotifyWatches::dropTree (WatchId watchId, Watch& watch, const std::string& relativeFolder)
+{
+    for (auto it = watch.folders.begin(); it != watch.folders.end();)
+    {
+        if (isUnder (it->first, relativeFolder))
+        {
+            releaseDescriptor (it->second, watchId);
+            it = watch.folders.erase (it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
+void InotifyWatches::renameTree (WatchId watchId, Watch& watch, const std::string& from, const std::string& to)
+{
+    std::vector<std::pair<std::string, int>> moved;
+
+    for (auto it = watch.folders.begin(); it != watch.folders.end();)
+    {
+        if (isUnder (it->first, from))
+        {
+            moved.emplace_back (to + it->first.substr (from.size()), it->second);
+            it = watch.folders.erase (it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+
+    for (const auto& [relativeFolder, kernelWatch] : moved)
+    {
+        watch.folders[relativeFolder] = kernelWatch;
+
+        for (auto& owner : owners[kernelWatch])
+            if (owner.watchId == watchId)
+                owner.relativeFolder = relativeFolder;
+    }
+}
+
+std::vector<InotifyWatches::Owner> InotifyWatches::ownersOf (int kernelWatch) const
+{
+    const auto found = owners.find (kernelWatch);
+    return found != owners.end() ? found->second : std::vector<Owner>();
+}
+
+WatchEvent InotifyWatches::eventFor (WatchId watchId, const Watch& watch, const std::string& relativeFolder,
+                                     const std::string& name, FileAction action) const
+{
+    WatchEvent event;
+    event.watchId = watchId;
+    event.dir = watch.folderWithSeparator + (relativeFolder.empty() ? std::string() : relativeFolder + "/");
+    event.filename = name;
+    event.action = action;
+    return event;
+}
+
+void InotifyWatches::read (std::vector<WatchEvent>& events, std::vector<WatchId>& exhausted)
+{
+    alignas (struct inotify_event) char buffer[16384];
+
+    for (;;)
+    {
+        const auto length = ::read (descriptor, buffer, sizeof (buffer));
+
+        if (length <= 0)
+            break;
+
+        for (auto offset = (ssize_t) 0; offset + (ssize_t) sizeof (struct inotify_event) <= length;)
+        {
+            const auto* event = reinterpret_cast<const struct inotify_event*> (buffer + offset);
+            handle (*event, events);
+            offset += (ssize_t) (sizeof (struct inotify_event) + event->len);
+        }
+    }
+
+    for (const auto& [watchId, watch] : watches)
+        if (watch.exhausted)
+            exhausted.push_back (watchId);
+}
+
+void InotifyWatches::flushPendingMove (std::vector<WatchEvent>& events)
+{
+    if (! pendingMove.has_value())
+        return;
+
+    const auto from = *pendingMove;
+    pendingMove.reset();
+    handleMove (from, -1, {}, events);
+}
+
+void InotifyWatches::handle (const struct inotify_event& event, std::vector<WatchEvent>& events)
+{
+    const bool movedTo = (event.mask & IN_MOVED_TO) != 0;
+
+    if (pendingMove.has_value() && ! (movedTo && event.cookie == pendingMove->cookie))
+        flushPendingMove (events);
+
+    if ((event.mask & IN_Q_OVERFLOW) != 0)
+    {
+        for (const auto& [watchId, watch] : watches)
+        {
+            WatchEvent missed;
+            missed.watchId = watchId;
+            missed.dir = watch.folderWithSeparator;
+            missed.missed = true;
+            events.push_back (std::move (missed));
+        }
+
+        return;
+    }
+
+    const std::string name = event.len > 0 ? std::string (event.name) : std::string();
+
+    if ((event.mask & IN_MOVED_FROM) != 0)
+    {
+        pendingMove = PendingMove { event.wd, event.cookie, name };
+        return;
+    }
+
+    if (movedTo)
+    {
+        if (pendingMove.has_value())
+        {
+            const auto from = *pendingMove;
+            pendingMove.reset();
+            handleMove (from, event.wd, name, events);
+        }
+        else
+        {
+            handleMove ({ -1, 0, {} }, event.wd, name, events);
+        }
+
+        return;
+    }
+
+    for (const auto& owner : ownersOf (event.wd))
+    {
+        const auto found = watches.find (owner.watchId);
+
+        if (found == watches.end())
+            continue;
+
+        auto& watch = found->second;
+
+        if ((event.mask & IN_CREATE) != 0)
+        {
+            events.push_back (eventFor (owner.watchId, watch, owner.relativeFolder, name, FileAction::Add));
+            const auto relativePath = joinRelative (owner.relativeFolder, name);
+
+            if (watch.recursive && FolderWalk::isDirectory (watch.folderWithSeparator + relativePath))
+                addTree (owner.watchId, watch, relativePath, true, &events);
+        }
+        else if ((event.mask & IN_DELETE) != 0)
+        {
+            events.push_back (eventFor (owner.watchId, watch, owner.relativeFolder, name, FileAction::Delete));
+        }
+        else if ((event.mask & IN_CLOSE_WRITE) != 0)
+        {
+            events.push_back (eventFor (owner.watchId, watch, owner.relativeFolder, name, FileAction::Modified));
+        }
+        else if ((event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) != 0)
+        {
+            // A folder below the watched one is reported by its parent.
+            if (owner.relativeFolder.empty())
+                handleRootGone (owner.watchId, events);
+        }
+        else if ((event.mask & IN_IGNORED) != 0)
+        {
+            const auto folder = watch.folders.find (owner.relativeFolder);
+
+            if (folder != watch.folders.end() && folder->second == event.wd)
+                watch.folders.erase (folder);
+        }
+    }
+
+    if ((event.mask & IN_IGNORED) != 0)
+        owners.erase (event.wd);
+}
+
+void InotifyWatches::handleMove (const PendingMove& from, int toDescriptor, const std::string& toName,
+                                 std::vector<WatchEvent>& events)
+{
+    const auto fromOwners = from.descriptor >= 0 ? ownersOf (from.descriptor) : std::vector<Owner>();
+    const auto toOwners = toDescriptor >= 0 ? ownersOf (toDescriptor) : std::vector<Owner>();
+
+    std::set<WatchId> involved;
+
+    for (const auto& owner : fromOwners)
+        involved.insert (owner.watchId);
+
+    for (const auto& owner : toOwners)
+        involved.insert (owner.watchId);
+
+    const auto folderOf = [] (const std::vector<Owner>& list, WatchId watchId) -> std::optional<std::string>
+    {
+        for (const auto& owner : list)
+            if (owner.watchId == watchId)
+                return owner.relativeFolder;
+
+        return std::nullopt;
+    };
+
+    for (const auto watchId : involved)
+    {
+        const auto found = watches.find (watchId);
+
+        if (found == watches.end())
+            continue;
+
+        auto& watch = found->second;
+        const auto fromFolder = folderOf (fromOwners, watchId);
+        const auto toFolder = folderOf (toOwners, watchId);
+
+        if (fromFolder.has_value())
+        {
+            if (toFolder.has_value() && from.descriptor == toDescriptor)
+            {
+                auto event = eventFor (watchId, watch, *toFolder, toName, FileAction::Moved);
+                event.oldFilename = from.name;
+                events.push_back (std::move (event));
+            }
+            else
+            {
+                events.push_back (eventFor (watchId, watch, *fromFolder, from.name, FileAction::Delete));
+            }
+
+            const auto oldPath = joinRelative (*fromFolder, from.name);
+
+            if (toFolder.has_value())
+                renameTree (watchId, watch, oldPath, joinRelative (*toFolder, toName));
+            else
+                dropTree (watchId, watch, oldPath);
+        }
+
+        if (toFolder.has_value())
+        {
+            if (! fromFolder.has_value() || from.descriptor != toDescriptor)
+                events.push_back (eventFor (watchId, watch, *toFolder, toName, FileAction::Add));
+
+            const auto newPath = joinRelative (*toFolder, toName);
+
+            // A folder that arrives under a new name shows what it holds.
+            if (watch.recursive && FolderWalk::isDirectory (watch.folderWithSeparator + newPath))
+                addTree (watchId, watch, newPath, true, &events);
+        }
+    }
+}
+
+void InotifyWatches::handleRootGone (WatchId watchId, std::vector<WatchEvent>& events)
+{
+    const auto found = watches.find (watchId);
+
+    if (found == watches.end() || found->second.folders.empty())
+        return;
+
+    auto& watch = found->second;
+    const std::filesystem::path path (watch.folder);
+
+    WatchEvent event;
+    event.watchId = watchId;
+    event.dir = withTrailingSeparator (path.parent_path().string());
+    event.filename = path.filename().string();
+    event.action = FileAction::Delete;
+    events.push_back (std::move (event));
+
+    dropTree (watchId, watch, {});
+}
+
+} // namespace orv

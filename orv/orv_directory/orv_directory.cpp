@@ -21,3 +21,8 @@
 #include "directory/PathUpdateHandler.cpp"
 #include "directory/DirectoryModelSync.cpp"
 
+#include "selection/SelectionModel.cpp"
+#include "selection/SingleSelectionHandler.cpp"
+#include "selection/SelectionModelListener.cpp"
+#include "selection/Cursor.cpp"
+#include "selection/TreeViewSelector.cpp"

@@ -3,8 +3,8 @@ BEGIN_JUCE_MODULE_DECLARATION
  ID:                 orv_directory
  vendor:             Pelk Audio
  version:            1.0.0
- name:               Directory model and folder watching
- description:        Directory model and folder watching
+ name:               Directory model, folder watching and tree selection
+ description:        Directory model, folder watching and tree selection
  license:            Proprietary
  minimumCppStandard: 20
  dependencies:       juce_data_structures juce_events
@@ -42,3 +42,8 @@ END_JUCE_MODULE_DECLARATION
 #include "directory/PathUpdateHandler.h"
 #include "directory/DirectoryModelSync.h"
 
+#include "selection/SelectionModel.h"
+#include "selection/SingleSelectionHandler.h"
+#include "selection/SelectionModelListener.h"
+#include "selection/Cursor.h"
+#include "selection/TreeViewSelector.h"

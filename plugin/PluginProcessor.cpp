@@ -1,6 +1,8 @@
 #include "PluginProcessor.h"
 
 #include "dsp/NimBrelProcessor.h"
+#include "models/PresetModel.h"
+#include "models/PresetModelSync.h"
 #include "parameters/ParameterTextFunctions.h"
 #include "parameters/VoiceParameters.h"
 
@@ -20,7 +22,29 @@ NimbrelAudioProcessor::NimbrelAudioProcessor()
     createParameters();
 }
 
+// The sync is declared last, so it goes before the model it listens to.
+struct NimbrelAudioProcessor::PresetModel
+{
+    explicit PresetModel (kra::PluginProcessor& processor)
+        : sync (model.getTree(), processor)
+    {
+    }
+
+    nrl::PresetModel model;
+    nrl::PresetModelSync sync;
+};
+
 NimbrelAudioProcessor::~NimbrelAudioProcessor() = default;
+
+juce::ValueTree NimbrelAudioProcessor::getPresetModel()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    if (presetModel == nullptr)
+        presetModel = std::make_unique<PresetModel> (*this);
+
+    return presetModel->model.getTree();
+}
 
 void NimbrelAudioProcessor::defineOwnParameters()
 {

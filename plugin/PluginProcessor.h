@@ -42,7 +42,15 @@ public:
         this is above 0. */
     std::atomic<int>& getEditorCounter() noexcept { return editorCounter; }
 
+    /** The preset library's tree, a new reference each time. The library is
+        created on the first call and lives as long as the processor.
+        Message thread only. */
+    juce::ValueTree getPresetModel();
+
 private:
+    /** The preset model, then its synchronisation with this processor. */
+    struct PresetModel;
+
     void defineOwnParameters();
     void createParameters();
     void setVoiceCount (float realValue);
@@ -64,6 +72,8 @@ private:
     nrl::ParameterDirector parameterDirector;
     // 3
     bool bypassed = false;
+    // 4: empty until the first getPresetModel.
+    std::unique_ptr<PresetModel> presetModel;
     // 5
     nrl::BufferSplitter::Creator splitterCreator;
     // 6

@@ -1,0 +1,100 @@
+#include "models/PresetModel.h"
+
+namespace nrl
+{
+const juce::String PresetModel::PresetFileExtension { ".nimbrel" };
+const juce::Identifier PresetModel::CurrentPresetName { "current_preset_name" };
+const juce::Identifier PresetModel::RequestWriteToPath { "request_save_to_path" };
+const juce::Identifier PresetModel::RequestLoadInit { "request_load_init_preset" };
+
+PresetModel::PresetModel()
+    : PresetModel (GetSystemPresetDirectory(), GetUserPresetDirectory())
+{
+}
+
+PresetModel::PresetModel (const juce::File& systemFolder, const juce::File& userFolder)
+    : juce::FileFilter ({})
+{
+    systemModel.addUpdateHandler (&nameHandler);
+    systemModel.addUpdateHandler (&pathHandler);
+    systemModel.initialize (systemFolder, this);
+    sync.syncModel (systemModel, nullptr);
+
+    if (userFolder != systemFolder)
+    {
+        if (! userFolder.exists())
+            userFolder.createDirectory();
+
+        userModel.addUpdateHandler (&nameHandler);
+        userModel.addUpdateHandler (&pathHandler);
+        userModel.initialize (userFolder, this);
+        sync.syncModel (userModel, nullptr);
+
+        if (systemModel.getTree().isValid())
+            systemModel.getTree().appendChild (userModel.getTree(), nullptr);
+    }
+
+    auto root = systemModel.getTree();
+    selectionModel.setValueTree (root);
+    selectionModel.addHandler ("single", &singleHandler);
+
+    root.setProperty (orv::SelectionModel::ModeKey, "single", nullptr);
+    root.setProperty (CurrentPresetName, "init", nullptr);
+    orv::DirectoryModel::SetDirOpen (root, true);
+    root.setProperty (orv::SelectionModel::IsSelectedKey, true, nullptr);
+}
+
+// Members go in reverse: the sync removes its watches and joins the watcher's
+// thread, the only one that calls into it, before the models go.
+PresetModel::~PresetModel() = default;
+
+juce::ValueTree PresetModel::getTree() const
+{
+    return systemModel.getTree();
+}
+
+juce::File PresetModel::GetSystemPresetDirectory()
+{
+   #if JUCE_WINDOWS
+    return juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory)
+        .getChildFile ("PelkAudio/Nimbrel/Presets");
+   #else
+    return juce::File ("/usr/share/vst3/presets/PelkAudio/Nimbrel/Presets");
+   #endif
+}
+
+juce::File PresetModel::GetUserPresetDirectory()
+{
+    // On Linux this is the XDG configuration folder as JUCE resolves it from
+    // ~/.config/user-dirs.dirs, falling back to ~/.config.
+   #if JUCE_WINDOWS
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("PelkAudio/Nimbrel/User Presets");
+   #else
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("vst3/presets/PelkAudio/Nimbrel/User Presets");
+   #endif
+}
+
+bool PresetModel::isFileSuitable (const juce::File& file) const
+{
+    return file.getFileExtension() == PresetFileExtension;
+}
+
+bool PresetModel::isDirectorySuitable (const juce::File& folder) const
+{
+    bool found = false;
+
+    orv::FolderWalk::walk (folder.getFullPathName().toStdString(), true,
+                           [&] (const std::filesystem::path& entry, bool isDirectory)
+    {
+        if (! isDirectory && ! found)
+            found = isFileSuitable (juce::File (juce::String::fromUTF8 (entry.c_str())));
+
+        return ! found;
+    });
+
+    return found;
+}
+
+} // namespace nrl

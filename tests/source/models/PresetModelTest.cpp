@@ -1,0 +1,527 @@
+#include <gtest/gtest.h>
+
+#include "models/PresetModel.h"
+#include "models/PresetModelSync.h"
+#include "orv/TestFolder.h"
+#include "orv/TreeDump.h"
+
+namespace
+{
+using nrl::PresetModel;
+using orv::SelectionModel;
+
+/** Two host-visible parameters and one hidden one, like the plug-in's
+    modulation amounts. */
+class TestProcessor : public kra::PluginProcessor
+{
+public:
+    TestProcessor()
+        : kra::PluginProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+    {
+        kra::ParameterDirector publicDirector, internalDirector;
+        publicDirector.addFloat ("Gain", { 0.0f, 10.0f }, 5.0f).name = "Gain";
+        publicDirector.addBool ("Switch", false).name = "Switch";
+        internalDirector.addFloat ("Amount", { 0.0f, 1.0f }, 0.25f).name = "Amount";
+
+        kra::ParameterCreationHandler (*this).createAll (publicDirector);
+        kra::PrivateParameterCreationHandler (*this).createAll (internalDirector);
+    }
+
+    const juce::String getName() const override { return "Test"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+
+    float value (const char* identifier) const { return findParameter (identifier)->getValue(); }
+
+    void set (std::initializer_list<std::pair<const char*, float>> values)
+    {
+        for (const auto& [identifier, value] : values)
+            findParameter (identifier)->setValueNotifyingHost (value);
+    }
+
+    juce::String state()
+    {
+        juce::MemoryBlock block;
+        getStateInformation (block);
+        return block.toString();
+    }
+};
+
+juce::String stateText (std::initializer_list<std::pair<const char*, float>> values)
+{
+    juce::String text = "<state>";
+
+    for (const auto& [identifier, value] : values)
+        text << "<param id=\"" << identifier << "\" val=\"" << value << "\"/>";
+
+    return text + "</state>";
+}
+
+juce::ValueTree findByPath (const juce::ValueTree& node, const juce::File& file)
+{
+    if (juce::File::isAbsolutePath (node.getProperty (orv::PathUpdateHandler::Key).toString())
+        && juce::File (node.getProperty (orv::PathUpdateHandler::Key).toString()) == file)
+        return node;
+
+    for (const auto& child : node)
+        if (auto found = findByPath (child, file); found.isValid())
+            return found;
+
+    return {};
+}
+
+int countSelected (const juce::ValueTree& node)
+{
+    int count = (bool) node.getProperty (SelectionModel::IsSelectedKey) ? 1 : 0;
+
+    for (const auto& child : node)
+        count += countSelected (child);
+
+    return count;
+}
+
+/** A library over two temporary folders, synchronised with a test processor. */
+class PresetLibrary
+{
+public:
+    explicit PresetLibrary (const std::function<void (const orvtest::TestFolder&)>& layout = {})
+    {
+        folder.makeFolder ("system");
+
+        if (layout)
+            layout (folder);
+
+        model = std::make_unique<PresetModel> (systemFolder(), userFolder());
+        sync = std::make_unique<nrl::PresetModelSync> (model->getTree(), processor,
+                                                       [this] (const juce::String& title, const juce::String& message)
+                                                       {
+                                                           alerts.add (title + " | " + message);
+                                                       });
+    }
+
+    juce::File systemFolder() const { return folder.file ("system"); }
+    juce::File userFolder() const { return folder.file ("user"); }
+    juce::ValueTree tree() const { return model->getTree(); }
+    juce::String presetName() const { return tree().getProperty (PresetModel::CurrentPresetName).toString(); }
+
+    void select (const juce::File& file)
+    {
+        auto node = findByPath (tree(), file);
+        ASSERT_TRUE (node.isValid()) << file.getFullPathName();
+        node.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+    }
+
+    bool isSelected (const juce::File& file) const
+    {
+        return (bool) findByPath (tree(), file).getProperty (SelectionModel::IsSelectedKey);
+    }
+
+    void save (const juce::String& path) { tree().setProperty (PresetModel::RequestWriteToPath, path, nullptr); }
+
+    orvtest::TestFolder folder;
+    TestProcessor processor;
+    std::unique_ptr<PresetModel> model;
+    std::unique_ptr<nrl::PresetModelSync> sync;
+    juce::StringArray alerts;
+};
+
+struct ConstructionCase
+{
+    const char* name;
+    std::function<void (const orvtest::TestFolder&)> layout;
+    std::string expected;
+};
+
+const ConstructionCase constructionCases[] = {
+    { "ExactExtensionOnly",
+      [] (auto& f)
+      {
+          f.write ("system/a.nimbrel", "");
+          f.write ("system/x.NIMBREL", "");
+          f.write ("system/b.nimbrel.bak", "");
+          f.write ("system/.nimbrel", "");
+          f.write ("system/notes.txt", "");
+      },
+      "system/[.nimbrel,a.nimbrel,user/]" },
+    { "TwoDotsBeforeTheExtension", [] (auto& f) { f.write ("user/a.b.nimbrel", ""); }, "system/[user/[a.b.nimbrel]]" },
+    { "FoldersWithoutPresetsAreLeftOut",
+      [] (auto& f)
+      {
+          f.write ("system/docs/deep/readme.txt", "");
+          f.makeFolder ("system/empty");
+          f.write ("user/other/x.NIMBREL", "");
+      },
+      "system/[user/]" },
+    { "NestedPresetsBringTheirFolders",
+      [] (auto& f)
+      {
+          f.write ("system/Bass/Deep/p.nimbrel", "");
+          f.write ("system/Bass/Deep/skip.txt", "");
+          f.write ("user/Mine/q.nimbrel", "");
+      },
+      "system/[Bass/[Deep/[p.nimbrel]],user/[Mine/[q.nimbrel]]]" },
+    { "LinkCyclesEnd",
+      [] (auto& f)
+      {
+          f.write ("system/a.nimbrel", "");
+          f.link ("system/loop", ".");
+          f.write ("user/sub/b.nimbrel", "");
+          f.link ("user/sub/up", "..");
+      },
+      "system/[a.nimbrel,loop/,user/[sub/[b.nimbrel,up/]]]" },
+};
+
+class PresetModelConstruction : public ::testing::TestWithParam<ConstructionCase>
+{
+};
+
+TEST_P (PresetModelConstruction, ShowsPresetsAndTheirFolders)
+{
+    PresetLibrary library (GetParam().layout);
+
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), GetParam().expected);
+    EXPECT_EQ (library.tree().getChild (library.tree().getNumChildren() - 1).getType().toString(), "user");
+}
+
+INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelConstruction, ::testing::ValuesIn (constructionCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+TEST (PresetModelFolders, RootStartsSelectedOpenAndNamedInit)
+{
+    PresetLibrary library ([] (auto& f) { f.write ("system/a.b.nimbrel", ""); });
+    const auto root = library.tree();
+
+    EXPECT_EQ (root.getProperty (SelectionModel::ModeKey).toString(), "single");
+    EXPECT_EQ (library.presetName(), "init");
+    EXPECT_TRUE (orv::DirectoryModel::IsDirOpen (root));
+    EXPECT_TRUE ((bool) root.getProperty (SelectionModel::IsSelectedKey));
+    EXPECT_FALSE (orv::DirectoryModel::IsDirOpen (root.getChildWithName ("user")));
+    EXPECT_EQ (root.getChildWithName ("a.b.nimbrel").getProperty (orv::NameUpdateHandler::Key).toString(), "a.b");
+    EXPECT_TRUE (library.userFolder().isDirectory());
+}
+
+TEST (PresetModelFolders, MissingSystemFolderStillHoldsTheUserPresets)
+{
+    PresetLibrary library ([] (auto& f)
+    {
+        f.file ("system").deleteRecursively();
+        f.write ("user/u.nimbrel", "");
+    });
+
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system[user/[u.nimbrel]]");
+    EXPECT_FALSE (orv::DirectoryModel::IsDirOpen (library.tree()));
+}
+
+TEST (PresetModelFolders, OneFolderForBoth)
+{
+    orvtest::TestFolder folder;
+    folder.write ("both/p.nimbrel", "");
+    PresetModel model (folder.file ("both"), folder.file ("both"));
+
+    EXPECT_EQ (orvtest::dumpTree (model.getTree()), "both/[p.nimbrel]");
+}
+
+TEST (PresetModelFolders, UserFolderLiesBelowTheConfigurationFolder)
+{
+    const auto config = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+
+    EXPECT_EQ (PresetModel::GetUserPresetDirectory(),
+               config.getChildFile ("vst3").getChildFile ("presets").getChildFile ("PelkAudio")
+                   .getChildFile ("Nimbrel").getChildFile ("User Presets"));
+    EXPECT_EQ (PresetModel::GetSystemPresetDirectory().getFullPathName(),
+               "/usr/share/vst3/presets/PelkAudio/Nimbrel/Presets");
+}
+
+struct LoadCase
+{
+    const char* name;
+    juce::String content;
+    float gain;
+    float toggle;
+    float amount;
+    juce::String presetName;
+};
+
+const LoadCase loadCases[] = {
+    { "AllValuesTaken", stateText ({ { "Gain", 0.8f }, { "Switch", 1.0f }, { "Amount", 0.3f } }), 0.8f, 1.0f, 0.3f, "preset" },
+    { "MissingValuesStay", stateText ({ { "Gain", 0.8f } }), 0.8f, 0.0f, 0.5f, "preset" },
+    { "UnknownIdentifiersAreSkipped", stateText ({ { "Nope", 0.9f }, { "Amount", 0.75f } }), 0.1f, 0.0f, 0.75f, "preset" },
+    { "NotXmlChangesNothing", "just some text", 0.1f, 0.0f, 0.5f, "init" },
+    { "EmptyFileChangesNothing", "", 0.1f, 0.0f, 0.5f, "init" },
+};
+
+class PresetModelLoad : public ::testing::TestWithParam<LoadCase>
+{
+};
+
+TEST_P (PresetModelLoad, SelectingAPresetLoadsIt)
+{
+    const auto& c = GetParam();
+    PresetLibrary library ([&] (auto& f) { f.write ("system/preset.nimbrel", c.content); });
+    library.processor.set ({ { "Gain", 0.1f }, { "Switch", 0.0f }, { "Amount", 0.5f } });
+
+    library.select (library.systemFolder().getChildFile ("preset.nimbrel"));
+
+    EXPECT_FLOAT_EQ (library.processor.value ("Gain"), c.gain);
+    EXPECT_FLOAT_EQ (library.processor.value ("Switch"), c.toggle);
+    EXPECT_FLOAT_EQ (library.processor.value ("Amount"), c.amount);
+    EXPECT_EQ (library.presetName(), c.presetName);
+}
+
+INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelLoad, ::testing::ValuesIn (loadCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+TEST (PresetModelLoadAgain, ReselectingReloads)
+{
+    PresetLibrary library ([] (auto& f) { f.write ("user/p.nimbrel", stateText ({ { "Gain", 0.8f } })); });
+    const auto preset = library.userFolder().getChildFile ("p.nimbrel");
+
+    library.select (preset);
+    library.processor.set ({ { "Gain", 0.2f } });
+    library.select (preset);
+
+    EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.8f);
+    EXPECT_EQ (countSelected (library.tree()), 1);
+}
+
+TEST (PresetModelLoadAgain, FoldersAndVanishedFilesLoadNothing)
+{
+    PresetLibrary library ([] (auto& f)
+    {
+        f.write ("system/Folder/x.nimbrel", stateText ({ { "Gain", 0.9f } }));
+        f.write ("system/gone.nimbrel", stateText ({ { "Gain", 0.9f } }));
+    });
+    library.processor.set ({ { "Gain", 0.1f } });
+    const auto gone = library.systemFolder().getChildFile ("gone.nimbrel");
+    auto goneNode = findByPath (library.tree(), gone);
+    gone.deleteFile();
+
+    library.select (library.systemFolder().getChildFile ("Folder"));
+    goneNode.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+
+    EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.1f);
+    EXPECT_EQ (library.presetName(), "init");
+}
+
+struct SaveCase
+{
+    const char* name;
+    std::function<void (const orvtest::TestFolder&)> layout;
+    const char* path;
+    juce::String expectedName;
+};
+
+const SaveCase saveCases[] = {
+    { "NewPreset", [] (auto&) {}, "system/new.nimbrel", "new" },
+    { "OverAnExistingPreset",
+      [] (auto& f) { f.write ("user/old.nimbrel", stateText ({ { "Gain", 0.9f } }) + juce::String::repeatedString ("x", 5000)); },
+      "user/old.nimbrel",
+      "old" },
+    { "IntoASubfolderOfTheUserFolder", [] (auto& f) { f.makeFolder ("user/Mine"); }, "user/Mine/mine.nimbrel", "mine" },
+    { "WithoutExtension", [] (auto&) {}, "user/plain", "plain" },
+};
+
+class PresetModelSave : public ::testing::TestWithParam<SaveCase>
+{
+};
+
+TEST_P (PresetModelSave, FileHoldsExactlyTheStateAndIsSelected)
+{
+    const auto& c = GetParam();
+    PresetLibrary library (c.layout);
+    library.processor.set ({ { "Gain", 0.35f }, { "Amount", 0.6f } });
+    const auto state = library.processor.state();
+    const auto target = library.folder.file (c.path);
+    const auto folder = target.getParentDirectory();
+    const auto existed = target.existsAsFile();
+    const auto entriesBefore = folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+
+    library.save (target.getFullPathName());
+
+    EXPECT_EQ (target.loadFileAsString(), state);
+    EXPECT_EQ (library.presetName(), c.expectedName);
+    EXPECT_FALSE (library.tree().hasProperty (PresetModel::RequestWriteToPath));
+    EXPECT_TRUE (library.alerts.isEmpty());
+
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return library.isSelected (target); }))
+        << orvtest::dumpTree (library.tree());
+
+    // Let the watcher catch up: the preset is then in the tree once,
+    // selected, below a proper folder node, and no temporary file is left on
+    // disk or in the tree.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+    EXPECT_EQ (countSelected (library.tree()), 1);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), entriesBefore + (existed ? 0 : 1));
+
+    int nodesForTarget = 0;
+    std::function<void (const juce::ValueTree&)> check = [&] (const juce::ValueTree& node)
+    {
+        const juce::File file (node.getProperty (orv::PathUpdateHandler::Key).toString());
+        EXPECT_TRUE (file.exists()) << file.getFullPathName();
+        nodesForTarget += file == target ? 1 : 0;
+
+        for (const auto& child : node)
+            check (child);
+    };
+    check (library.tree());
+    EXPECT_EQ (nodesForTarget, 1) << orvtest::dumpTree (library.tree());
+
+    const auto parentNode = findByPath (library.tree(), target).getParent();
+    EXPECT_EQ ((int) parentNode.getProperty (orv::DirectoryModel::TypeKey), orv::DirectoryModel::FolderType);
+    EXPECT_EQ (parentNode.getProperty (orv::NameUpdateHandler::Key).toString(), folder.getFileName());
+    EXPECT_EQ (library.processor.state(), state);
+}
+
+INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelSave, ::testing::ValuesIn (saveCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+struct FailedSaveCase
+{
+    const char* name;
+    std::function<void (const orvtest::TestFolder&)> layout;
+    std::function<juce::String (const orvtest::TestFolder&)> path;
+};
+
+const FailedSaveCase failedSaveCases[] = {
+    // Even root cannot create a folder below a regular file.
+    { "BelowARegularFile",
+      [] (auto& f) { f.write ("system/blocker", "x"); },
+      [] (auto& f) { return f.file ("system/blocker/sub/p.nimbrel").getFullPathName(); } },
+    { "OverAFolder",
+      [] (auto& f) { f.write ("user/taken.nimbrel/inside.nimbrel", "keep"); },
+      [] (auto& f) { return f.file ("user/taken.nimbrel").getFullPathName(); } },
+    { "RelativePath", [] (auto&) {}, [] (auto&) { return juce::String ("relative.nimbrel"); } },
+};
+
+class PresetModelFailedSave : public ::testing::TestWithParam<FailedSaveCase>
+{
+};
+
+TEST_P (PresetModelFailedSave, AlertsAndChangesNothing)
+{
+    const auto& c = GetParam();
+    PresetLibrary library (c.layout);
+    library.select (library.systemFolder());
+    const auto before = orvtest::dumpTree (library.tree());
+    const auto path = c.path (library.folder);
+
+    library.save (path);
+
+    ASSERT_EQ (library.alerts.size(), 1);
+    EXPECT_EQ (library.alerts[0], "Failed to save preset. | Failed to save preset to path " + path);
+    EXPECT_EQ (library.presetName(), "init");
+    EXPECT_FALSE (library.tree().hasProperty (PresetModel::RequestWriteToPath));
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), before);
+    EXPECT_TRUE (library.isSelected (library.systemFolder()));
+    EXPECT_EQ (library.folder.file ("user/taken.nimbrel/inside.nimbrel").existsAsFile(),
+               std::string (c.name) == "OverAFolder");
+
+    // The request was cleared, so the same path can be tried again.
+    library.save (path);
+    EXPECT_EQ (library.alerts.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelFailedSave, ::testing::ValuesIn (failedSaveCases),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+TEST (PresetModelSaveRequest, EmptyPathOnlyRemovesItself)
+{
+    PresetLibrary library;
+    library.save ({});
+
+    EXPECT_FALSE (library.tree().hasProperty (PresetModel::RequestWriteToPath));
+    EXPECT_TRUE (library.alerts.isEmpty());
+    EXPECT_EQ (library.presetName(), "init");
+}
+
+class GestureCounter : public juce::AudioProcessorParameter::Listener
+{
+public:
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool starting) override { ++(starting ? begins : ends); }
+
+    int begins = 0;
+    int ends = 0;
+};
+
+TEST (PresetModelInit, ResetsEveryParameterOnceEachInAGesture)
+{
+    const struct
+    {
+        const char* name;
+        bool offDefaults;
+    } cases[] = { { "AwayFromDefaults", true }, { "AlreadyAtDefaults", false } };
+
+    for (const auto& c : cases)
+    {
+        PresetLibrary library;
+        const char* identifiers[] = { "Gain", "Switch", "Amount" };
+        std::vector<std::unique_ptr<GestureCounter>> counters;
+
+        for (const auto* identifier : identifiers)
+        {
+            auto* parameter = library.processor.findParameter (identifier);
+
+            if (c.offDefaults)
+                parameter->setValueNotifyingHost (1.0f - parameter->getDefaultValue() * 0.5f);
+
+            counters.push_back (std::make_unique<GestureCounter>());
+            parameter->addListener (counters.back().get());
+        }
+
+        library.tree().setProperty (PresetModel::CurrentPresetName, "something", nullptr);
+        library.tree().setProperty (PresetModel::RequestLoadInit, true, nullptr);
+
+        for (size_t i = 0; i < std::size (identifiers); ++i)
+        {
+            auto* parameter = library.processor.findParameter (identifiers[i]);
+            EXPECT_FLOAT_EQ (parameter->getValue(), parameter->getDefaultValue()) << c.name << " " << identifiers[i];
+            EXPECT_EQ (counters[i]->begins, 1) << c.name << " " << identifiers[i];
+            EXPECT_EQ (counters[i]->ends, 1) << c.name << " " << identifiers[i];
+            parameter->removeListener (counters[i].get());
+        }
+
+        EXPECT_EQ (library.presetName(), "init") << c.name;
+        EXPECT_FALSE (library.tree().hasProperty (PresetModel::RequestLoadInit)) << c.name;
+    }
+}
+
+TEST (PresetModelLibrary, FilesComingLaterAreShownAndLoad)
+{
+    PresetLibrary library;
+    const auto preset = library.folder.write ("user/Later/late.nimbrel", stateText ({ { "Gain", 0.7f } }));
+    library.folder.write ("user/Later/notes.txt", "");
+
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), preset).isValid(); }));
+    library.select (preset);
+
+    EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.7f);
+    EXPECT_EQ (library.presetName(), "late");
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return library.tree().getChildWithName ("user").getChildWithName ("Later").getNumChildren() == 2; }))
+        << orvtest::dumpTree (library.tree());
+}
+
+TEST (PresetModelLibrary, DestroyedWhileEventsArrive)
+{
+    orvtest::TestFolder folder;
+    orvtest::Churn churn (folder.file ("user"), 3, PresetModel::PresetFileExtension);
+
+    TestProcessor processor;
+
+    for (int round = 0; round < 6; ++round)
+    {
+        auto model = std::make_unique<PresetModel> (folder.file ("system"), folder.file ("user"));
+        auto sync = std::make_unique<nrl::PresetModelSync> (model->getTree(), processor, [] (auto&, auto&) {});
+        orvtest::pumpUntil ([&] { return model->getTree().getChildWithName ("user").getNumChildren() > 0; }, 1000);
+        juce::Thread::sleep (20);
+        sync.reset();
+        model.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    }
+}
+
+} // namespace

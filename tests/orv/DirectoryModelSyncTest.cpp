@@ -41,6 +41,8 @@ struct ActionCase
     std::string expected;
 };
 
+void PrintTo (const ActionCase& c, std::ostream* os) { *os << c.name; }
+
 // Applied straight to the message-thread handler over a tree of
 // root/[a.txt,sub/[b.txt]]; the disk is not touched, so the tree shows the
 // handler's own rules.
@@ -171,6 +173,8 @@ struct FollowCase
     std::function<void (const orvtest::TestFolder&)> change;
     std::string expected;
 };
+
+void PrintTo (const FollowCase& c, std::ostream* os) { *os << c.name; }
 
 void rename (const orvtest::TestFolder& folder, const char* from, const char* to)
 {

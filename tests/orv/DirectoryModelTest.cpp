@@ -38,6 +38,8 @@ struct ScanCase
     std::string expected;
 };
 
+void PrintTo (const ScanCase& c, std::ostream* os) { *os << c.name; }
+
 const ScanCase scanCases[] = {
     { "EmptyFolder", [] (auto&) {}, false, "root/" },
     { "MissingFolderIsAFileNode", [] (auto& f) { f.file ("root").deleteRecursively(); }, false, "root" },

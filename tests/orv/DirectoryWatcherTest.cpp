@@ -123,6 +123,8 @@ struct WatchCase
     std::vector<ExpectedEvent> expected;
 };
 
+void PrintTo (const WatchCase& c, std::ostream* os) { *os << c.name; }
+
 void rename (const orvtest::TestFolder& folder, const char* from, const char* to)
 {
     std::filesystem::rename (folder.path (from), folder.path (to));

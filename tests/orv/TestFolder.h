@@ -9,14 +9,16 @@
 
 namespace orvtest
 {
-/** A fresh folder below the system's temporary folder, deleted with
-    everything in it when the object goes. */
+/** A fresh folder of its own below the system's temporary folder, deleted
+    with everything in it when the object goes. */
 class TestFolder
 {
 public:
+    // Tests run in parallel processes: the name must be unique, not only
+    // unused at the moment.
     TestFolder()
         : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getNonexistentChildFile ("nimbrel-test", {}, false))
+                      .getChildFile ("nimbrel-test-" + juce::Uuid().toString()))
     {
         folder.createDirectory();
     }

@@ -142,6 +142,8 @@ struct SelectionCase
     std::string expectedPending;
 };
 
+void PrintTo (const SelectionCase& c, std::ostream* os) { *os << c.name; }
+
 const SelectionCase selectionCases[] = {
     { "RequestSelects", true, { { Step::request, "a" } }, "a+ ", "a ", "" },
     { "RequestReplacesTheSelection", true, { { Step::request, "a" }, { Step::request, "x" } }, "a+ a- x+ ", "x ", "" },
@@ -232,6 +234,8 @@ struct StepCase
     // The selected node after each key.
     std::vector<std::string> expected;
 };
+
+void PrintTo (const StepCase& c, std::ostream* os) { *os << c.name; }
 
 const StepCase stepCases[] = {
     { "DownThroughFlatList", "root+[a,b,c]", "root", "vvvv", { "a", "b", "c", "root" } },

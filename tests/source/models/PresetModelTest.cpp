@@ -134,6 +134,8 @@ struct ConstructionCase
     std::string expected;
 };
 
+void PrintTo (const ConstructionCase& c, std::ostream* os) { *os << c.name; }
+
 const ConstructionCase constructionCases[] = {
     { "ExactExtensionOnly",
       [] (auto& f)
@@ -244,6 +246,8 @@ struct LoadCase
     juce::String presetName;
 };
 
+void PrintTo (const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 const LoadCase loadCases[] = {
     { "AllValuesTaken", stateText ({ { "Gain", 0.8f }, { "Switch", 1.0f }, { "Amount", 0.3f } }), 0.8f, 1.0f, 0.3f, "preset" },
     { "MissingValuesStay", stateText ({ { "Gain", 0.8f } }), 0.8f, 0.0f, 0.5f, "preset" },
@@ -312,6 +316,8 @@ struct SaveCase
     const char* path;
     juce::String expectedName;
 };
+
+void PrintTo (const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 const SaveCase saveCases[] = {
     { "NewPreset", [] (auto&) {}, "system/new.nimbrel", "new" },
@@ -382,17 +388,26 @@ struct FailedSaveCase
     const char* name;
     std::function<void (const orvtest::TestFolder&)> layout;
     std::function<juce::String (const orvtest::TestFolder&)> path;
+    // A file in the way that must come through untouched, or null.
+    const char* keptFile;
+    const char* keptText;
 };
+
+void PrintTo (const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
 
 const FailedSaveCase failedSaveCases[] = {
     // Even root cannot create a folder below a regular file.
     { "BelowARegularFile",
       [] (auto& f) { f.write ("system/blocker", "x"); },
-      [] (auto& f) { return f.file ("system/blocker/sub/p.nimbrel").getFullPathName(); } },
+      [] (auto& f) { return f.file ("system/blocker/sub/p.nimbrel").getFullPathName(); },
+      "system/blocker",
+      "x" },
     { "OverAFolder",
       [] (auto& f) { f.write ("user/taken.nimbrel/inside.nimbrel", "keep"); },
-      [] (auto& f) { return f.file ("user/taken.nimbrel").getFullPathName(); } },
-    { "RelativePath", [] (auto&) {}, [] (auto&) { return juce::String ("relative.nimbrel"); } },
+      [] (auto& f) { return f.file ("user/taken.nimbrel").getFullPathName(); },
+      "user/taken.nimbrel/inside.nimbrel",
+      "keep" },
+    { "RelativePath", [] (auto&) {}, [] (auto&) { return juce::String ("relative.nimbrel"); }, nullptr, nullptr },
 };
 
 class PresetModelFailedSave : public ::testing::TestWithParam<FailedSaveCase>
@@ -417,8 +432,11 @@ TEST_P (PresetModelFailedSave, AlertsAndChangesNothing)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     EXPECT_EQ (orvtest::dumpTree (library.tree()), before);
     EXPECT_TRUE (library.isSelected (library.systemFolder()));
-    EXPECT_EQ (library.folder.file ("user/taken.nimbrel/inside.nimbrel").existsAsFile(),
-               std::string (c.name) == "OverAFolder");
+
+    if (c.keptFile != nullptr)
+    {
+        EXPECT_EQ (library.folder.file (c.keptFile).loadFileAsString(), c.keptText);
+    }
 
     // The request was cleared, so the same path can be tried again.
     library.save (path);

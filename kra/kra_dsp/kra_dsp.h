@@ -23,9 +23,11 @@ END_JUCE_MODULE_DECLARATION
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "filters/LinearRamp.h"
 #include "filters/StateVariableCoefficients.h"
 #include "filters/Stage.h"
 #include "filters/IFilter.h"
@@ -34,5 +36,6 @@ END_JUCE_MODULE_DECLARATION
 #include "filters/FilterProcessor.h"
 #include "filters/StateVariableFilterProcessor.h"
 #include "filters/AllpassFilter.h"
+#include "filters/StageBank.h"
 #include "envelopes/Adsr.h"
 #include "limiter/SafetyLimiter.h"

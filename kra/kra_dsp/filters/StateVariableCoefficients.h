@@ -10,7 +10,7 @@ namespace kra::dsp
 */
 struct StateVariableCoefficients
 {
-    using Ramp = juce::SmoothedValue<double, juce::ValueSmoothingTypes::Linear>;
+    using Ramp = LinearRamp;
 
     /** Sets the targets from a normalised direct-form biquad (a[0] == 1). A
         target approximately equal to the present one leaves its ramp alone. */

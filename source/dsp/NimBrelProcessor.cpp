@@ -19,11 +19,19 @@ constexpr int MinimumBlockCapacity = 512;
 } // namespace
 
 NimBrelProcessor::NimBrelProcessor (ParameterDirector& director)
-    : delayParameters (makeParameterSets<DelayProcessor> (director)),
+    : allpassParameters (makeParameterSets<AllpassProcessor> (director)),
+      balanceParameters (makeParameterSets<BalanceProcessor> (director)),
+      delayParameters (makeParameterSets<DelayProcessor> (director)),
       diffuserParameters (makeParameterSets<DiffuserProcessor> (director)),
-      distortionParameters (makeParameterSets<DistortionProcessor> (director))
+      distortionParameters (makeParameterSets<DistortionProcessor> (director)),
+      filterParameters (makeParameterSets<FilterProcessor> (director))
 {
     defineParameters (director);
+
+    // Each balance instance pans for the channel it is used on.
+    for (auto& slot : balanceBank)
+        for (std::size_t channel = 0; channel < slot.size(); ++channel)
+            slot[channel].setChannel (static_cast<int> (channel));
 }
 
 void NimBrelProcessor::defineParameters (ParameterDirector& director)
@@ -126,6 +134,12 @@ void NimBrelProcessor::processPiece (const VectorSpaceProcessors& spaces, std::s
     {
         switch (slotTypes[slot])
         {
+            case IEffectProcessor::Type::Allpass:
+                runSlot (allpassBank, allpassParameters, slot, channel, spaces, voices);
+                break;
+            case IEffectProcessor::Type::Balance:
+                runSlot (balanceBank, balanceParameters, slot, channel, spaces, voices);
+                break;
             case IEffectProcessor::Type::Delay:
                 runSlot (delayBank, delayParameters, slot, channel, spaces, voices);
                 break;
@@ -135,10 +149,10 @@ void NimBrelProcessor::processPiece (const VectorSpaceProcessors& spaces, std::s
             case IEffectProcessor::Type::Distortion:
                 runSlot (distortionBank, distortionParameters, slot, channel, spaces, voices);
                 break;
-            case IEffectProcessor::Type::None:
-            case IEffectProcessor::Type::Allpass:
-            case IEffectProcessor::Type::Balance:
             case IEffectProcessor::Type::Filter:
+                runSlot (filterBank, filterParameters, slot, channel, spaces, voices);
+                break;
+            case IEffectProcessor::Type::None:
             default:
                 break;
         }

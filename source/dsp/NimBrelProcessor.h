@@ -3,9 +3,12 @@
 #include "BufferDuplicator.h"
 #include "IEffectProcessor.h"
 #include "VectorSpaceProcessors.h"
+#include "effects/AllpassProcessor.h"
+#include "effects/BalanceProcessor.h"
 #include "effects/DelayProcessor.h"
 #include "effects/DiffuserProcessor.h"
 #include "effects/DistortionProcessor.h"
+#include "effects/FilterProcessor.h"
 #include "parameters/ParameterDirector.h"
 
 #include <juce_core/juce_core.h>
@@ -87,9 +90,12 @@ private:
     template <typename Function>
     void forEachBank (Function&& function)
     {
+        function (allpassBank, allpassParameters);
+        function (balanceBank, balanceParameters);
         function (delayBank, delayParameters);
         function (diffuserBank, diffuserParameters);
         function (distortionBank, distortionParameters);
+        function (filterBank, filterParameters);
     }
 
     template <typename Processor>
@@ -115,15 +121,20 @@ private:
     BufferDuplicator duplicator;
     BufferDuplicator workingCopy;
     // 3: the banks, in the order Allpass, Balance, Delay, Diffuser,
-    // Distortion, Filter. Until the allpass, balance and filter effects
-    // exist, their slots pass the voices unchanged.
+    // Distortion, Filter.
+    Bank<AllpassProcessor> allpassBank;
+    Bank<BalanceProcessor> balanceBank;
     Bank<DelayProcessor> delayBank;
     Bank<DiffuserProcessor> diffuserBank;
     Bank<DistortionProcessor> distortionBank;
+    Bank<FilterProcessor> filterBank;
     // 4: the parameter sets, in the same order.
+    ParameterSets<AllpassProcessor> allpassParameters;
+    ParameterSets<BalanceProcessor> balanceParameters;
     ParameterSets<DelayProcessor> delayParameters;
     ParameterSets<DiffuserProcessor> diffuserParameters;
     ParameterSets<DistortionProcessor> distortionParameters;
+    ParameterSets<FilterProcessor> filterParameters;
     // 5
     float mix = 1.0f;
 

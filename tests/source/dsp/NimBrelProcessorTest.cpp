@@ -368,6 +368,10 @@ TEST (EffectChainParameters, DefinesTheStateKeysInOrder)
         floats.add (options.identifier.toString());
 
     const juce::StringArray expectedFloats {
+        "AllpassCutoff0_Effect", "AllpassCutoff1_Effect", "AllpassCutoff2_Effect",
+        "BalancePan0_Effect", "BalanceGain0_Effect",
+        "BalancePan1_Effect", "BalanceGain1_Effect",
+        "BalancePan2_Effect", "BalanceGain2_Effect",
         "DelayTime0_Effect", "DelayFeedback0_Effect", "DelayMix0_Effect",
         "DelayTime1_Effect", "DelayFeedback1_Effect", "DelayMix1_Effect",
         "DelayTime2_Effect", "DelayFeedback2_Effect", "DelayMix2_Effect",
@@ -377,24 +381,39 @@ TEST (EffectChainParameters, DefinesTheStateKeysInOrder)
         "DistortionAmount0_Effect", "DistortionMix0_Effect",
         "DistortionAmount1_Effect", "DistortionMix1_Effect",
         "DistortionAmount2_Effect", "DistortionMix2_Effect",
+        "FilterCutoff0_Effect", "FilterCutoff1_Effect", "FilterCutoff2_Effect",
         "Mix"
     };
     EXPECT_EQ (floats, expectedFloats);
 
     // Six hidden amounts per continuous effect parameter.
-    EXPECT_EQ (director.internalDirector.floatParameters.size(), 24u * 6u);
-    EXPECT_EQ (director.internalDirector.floatParameters[0].identifier.toString(), "DelayTime0_Effect_VectorSpace1X");
-    EXPECT_EQ (director.internalDirector.floatParameters[23 * 6 + 5].identifier.toString(), "DistortionMix2_Effect_VectorSpace3Y");
+    EXPECT_EQ (director.internalDirector.floatParameters.size(), 36u * 6u);
+    EXPECT_EQ (director.internalDirector.floatParameters[0].identifier.toString(), "AllpassCutoff0_Effect_VectorSpace1X");
+    EXPECT_EQ (director.internalDirector.floatParameters[9 * 6].identifier.toString(), "DelayTime0_Effect_VectorSpace1X");
+    EXPECT_EQ (director.internalDirector.floatParameters[32 * 6 + 5].identifier.toString(), "DistortionMix2_Effect_VectorSpace3Y");
+    EXPECT_EQ (director.internalDirector.floatParameters[35 * 6 + 5].identifier.toString(), "FilterCutoff2_Effect_VectorSpace3Y");
 
     const auto& choices = director.publicDirector.choiceParameters;
-    ASSERT_EQ (choices.size(), 6u);
+    ASSERT_EQ (choices.size(), 15u);
 
     const juce::StringArray kernels { " Bitcrush", " Sample And Hold", " Soft Clip", " Hard Clip", " Sine", " Rectify" };
     const juce::StringArray types { " None", " Allpass", " Balance", " Delay", " Diffuser", " Distortion", " Filter" };
+    const juce::StringArray allpassOrders { "1 Stage", "2 Stage", "3 Stage", "4 Stage" };
+    const juce::StringArray filterTypes { " Low Pass", " High Pass", " Band Pass", " Band Stop" };
+    const juce::StringArray filterOrders { "12 dB/octave", "24 dB/octave" };
     const std::tuple<const char*, int, juce::StringArray> expectedChoices[] = {
+        { "AllpassOrder0_Effect", 0, allpassOrders },
+        { "AllpassOrder1_Effect", 0, allpassOrders },
+        { "AllpassOrder2_Effect", 0, allpassOrders },
         { "DistortionType0_Effect", 0, kernels },
         { "DistortionType1_Effect", 0, kernels },
         { "DistortionType2_Effect", 0, kernels },
+        { "FilterType0_Effect", 0, filterTypes },
+        { "FilterOrder0_Effect", 0, filterOrders },
+        { "FilterType1_Effect", 0, filterTypes },
+        { "FilterOrder1_Effect", 0, filterOrders },
+        { "FilterType2_Effect", 0, filterTypes },
+        { "FilterOrder2_Effect", 0, filterOrders },
         { "ProcessorType1", 3, types },
         { "ProcessorType2", 5, types },
         { "ProcessorType3", 6, types },
@@ -409,7 +428,9 @@ TEST (EffectChainParameters, DefinesTheStateKeysInOrder)
         EXPECT_EQ (choices[i].choices, texts) << identifier;
     }
 
-    EXPECT_EQ (choices[0].name, "DistortionType0");
+    EXPECT_EQ (choices[3].name, "DistortionType0");
+    EXPECT_EQ (choices[0].name, "AllpassOrder0");
+    EXPECT_EQ (choices[9].name, "FilterOrder1");
 }
 
 } // namespace

@@ -77,6 +77,9 @@ private:
     struct Ramps
     {
         Lane current, target, step, countdown;
+        // What a step adds while no ramp ends: the step while running, and
+        // -0.0 otherwise, which leaves every value (-0.0 included) as it is.
+        Lane increment;
     };
 
     struct StageLanes
@@ -126,22 +129,109 @@ private:
         }
     }
 
-    // One step of LinearRamp::getNextValue() without branches: while no ramp
-    // runs, current equals target, so taking the target gives the same.
+    // One step of LinearRamp::getNextValue() for a sample on which a ramp
+    // may end: while no ramp runs, current equals target.
     static double nextValue (Ramps& ramp, size_t lane) noexcept
     {
         const auto countdown = ramp.countdown[lane];
         const auto value = countdown > 1.0 ? ramp.current[lane] + ramp.step[lane] : ramp.target[lane];
         ramp.current[lane] = value;
-        ramp.countdown[lane] = countdown > 0.0 ? countdown - 1.0 : 0.0;
+        ramp.countdown[lane] = std::max (countdown - 1.0, 0.0);
         return value;
+    }
+
+    // A step on which no ramp ends: a plain addition, with no choice to make,
+    // so that the lane loop vectorises.
+    static double nextValueWithinRamp (Ramps& ramp, size_t lane) noexcept
+    {
+        const auto value = ramp.current[lane] + ramp.increment[lane];
+        ramp.current[lane] = value;
+        return value;
+    }
+
+    template <typename Step>
+    void forEachRamp (size_t numLanes, size_t numStages, Step&& step) noexcept
+    {
+        for (size_t s = 0; s < numStages; ++s)
+            for (const auto& ramps : lanes[s].ramps())
+                for (size_t lane = 0; lane < numLanes; ++lane)
+                    step (*ramps.first, lane);
+    }
+
+    /** How many samples from now every ramp either keeps running or stays
+        still: 0 when one ends on the next sample. */
+    size_t samplesWithoutRampEnd (size_t numLanes, size_t numStages, size_t limit) noexcept
+    {
+        auto samples = static_cast<double> (limit);
+
+        forEachRamp (numLanes, numStages, [&samples] (Ramps& ramp, size_t lane) {
+            if (ramp.countdown[lane] > 0.0)
+                samples = std::min (samples, ramp.countdown[lane] - 1.0);
+        });
+
+        return static_cast<size_t> (samples);
+    }
+
+    void updateIncrements (size_t numLanes, size_t numStages) noexcept
+    {
+        forEachRamp (numLanes, numStages, [] (Ramps& ramp, size_t lane) {
+            ramp.increment[lane] = ramp.countdown[lane] > 0.0 ? ramp.step[lane] : -0.0;
+        });
+    }
+
+    bool anyRampRunning (size_t numLanes, size_t numStages) noexcept
+    {
+        auto running = false;
+        forEachRamp (numLanes, numStages, [&running] (Ramps& ramp, size_t lane) { running = running || ramp.countdown[lane] > 0.0; });
+        return running;
     }
 
     void run (size_t numLanes, size_t numStages, size_t numSamples) noexcept
     {
+        if (! anyRampRunning (numLanes, numStages))
+            return runStill (numLanes, numStages, 0, numSamples);
+
+        updateIncrements (numLanes, numStages);
+
+        for (size_t n = 0; n < numSamples;)
+        {
+            const auto segment = samplesWithoutRampEnd (numLanes, numStages, numSamples - n);
+
+            if (segment == 0)
+            {
+                runSamples<true> (numLanes, numStages, n, 1);
+                ++n;
+
+                if (! anyRampRunning (numLanes, numStages))
+                    return runStill (numLanes, numStages, n, numSamples - n);
+
+                updateIncrements (numLanes, numStages);
+                continue;
+            }
+
+            runSamples<false> (numLanes, numStages, n, segment);
+
+            forEachRamp (numLanes, numStages, [segment] (Ramps& ramp, size_t lane) {
+                ramp.countdown[lane] = std::max (ramp.countdown[lane] - static_cast<double> (segment), 0.0);
+            });
+
+            n += segment;
+        }
+    }
+
+    template <bool RampsMayEnd>
+    void runSamples (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
+    {
+        const auto next = [] (Ramps& ramp, size_t lane) {
+            if constexpr (RampsMayEnd)
+                return nextValue (ramp, lane);
+            else
+                return nextValueWithinRamp (ramp, lane);
+        };
+
         Lane x {};
 
-        for (size_t n = 0; n < numSamples; ++n)
+        for (size_t n = start; n < start + length; ++n)
         {
             for (size_t lane = 0; lane < numLanes; ++lane)
                 x[lane] = static_cast<double> (laneSamples[lane][n]);
@@ -152,11 +242,11 @@ private:
 
                 for (size_t lane = 0; lane < numLanes; ++lane)
                 {
-                    const auto gain = nextValue (l.g, lane);
-                    const auto r = nextValue (l.damping, lane);
-                    const auto highPassGain = nextValue (l.highPassGain, lane);
-                    const auto bandPassGain = nextValue (l.bandPassGain, lane);
-                    const auto lowPassGain = nextValue (l.lowPassGain, lane);
+                    const auto gain = next (l.g, lane);
+                    const auto r = next (l.damping, lane);
+                    const auto highPassGain = next (l.highPassGain, lane);
+                    const auto bandPassGain = next (l.bandPassGain, lane);
+                    const auto lowPassGain = next (l.lowPassGain, lane);
 
                     const auto input = x[lane];
                     const auto state1 = l.state1[lane];
@@ -181,7 +271,73 @@ private:
         }
     }
 
+    /** No ramp runs: every coefficient is its target, so the terms that
+        depend on coefficients alone are the same on every sample and are
+        computed once, by the same expressions as in runSamples(). */
+    void runStill (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
+    {
+        for (size_t s = 0; s < numStages; ++s)
+        {
+            auto& l = lanes[s];
+            auto& c = still[s];
+
+            for (size_t lane = 0; lane < numLanes; ++lane)
+            {
+                const auto gain = l.g.target[lane];
+                const auto r = l.damping.target[lane];
+                c.gain[lane] = gain;
+                c.stateWeight[lane] = 2.0 * r + gain;
+                c.denominator[lane] = 1.0 + 2.0 * r * gain + gain * gain;
+                c.twoGain[lane] = 2.0 * gain;
+            }
+        }
+
+        Lane x {};
+
+        for (size_t n = start; n < start + length; ++n)
+        {
+            for (size_t lane = 0; lane < numLanes; ++lane)
+                x[lane] = static_cast<double> (laneSamples[lane][n]);
+
+            for (size_t s = 0; s < numStages; ++s)
+            {
+                auto& l = lanes[s];
+                const auto& c = still[s];
+
+                for (size_t lane = 0; lane < numLanes; ++lane)
+                {
+                    const auto gain = c.gain[lane];
+                    const auto input = x[lane];
+                    const auto state1 = l.state1[lane];
+                    const auto state2 = l.state2[lane];
+
+                    const auto highPass = (input - c.stateWeight[lane] * state1 - state2) / c.denominator[lane];
+                    const auto bandPass = gain * highPass + state1;
+                    const auto lowPass = gain * bandPass + state2;
+
+                    l.state1[lane] = state1 + c.twoGain[lane] * highPass;
+                    l.state2[lane] = state2 + c.twoGain[lane] * bandPass;
+                    l.input[lane] = input;
+
+                    const auto output = l.highPassGain.target[lane] * highPass + l.bandPassGain.target[lane] * bandPass
+                                        + l.lowPassGain.target[lane] * lowPass;
+                    l.output[lane] = output;
+                    x[lane] = output;
+                }
+            }
+
+            for (size_t lane = 0; lane < numLanes; ++lane)
+                laneSamples[lane][n] = static_cast<float> (x[lane]);
+        }
+    }
+
+    struct StillCoefficients
+    {
+        Lane gain, stateWeight, denominator, twoGain;
+    };
+
     std::array<StageLanes, MaxStages> lanes {};
+    std::array<StillCoefficients, MaxStages> still {};
     std::array<float*, MaxCascades> laneSamples {};
 };
 

@@ -116,6 +116,40 @@ void setHighFeedback (Session& session)
     }
 }
 
+/** Slots Diffuser / Filter (band-pass, 24 dB/octave) / Allpass (4 stages),
+    every vector-space amount of every effect parameter set, and the first
+    transform of each space swept by an LFO, so that every voice's values,
+    and with them every filter design, change from block to block. */
+void worstCase (benchmark::State& state)
+{
+    Session session ((int) state.range (0));
+    session.setSlots (Type::Diffuser, Type::Filter, Type::Allpass);
+    session.set ("FilterType1_Effect", 2.0f / 3.0f);
+    session.set ("FilterOrder1_Effect", 1.0f);
+    session.set ("AllpassOrder2_Effect", 1.0f);
+
+    std::mt19937 random (11);
+    std::uniform_real_distribution<float> uniform (0.0f, 1.0f);
+
+    for (const auto& identifier : session.processor.getParameterIdList())
+        if (identifier.toString().contains ("_Effect_VectorSpace"))
+            session.set (identifier, uniform (random));
+
+    for (int space = 1; space <= 3; ++space)
+    {
+        const auto transform = "_VectorSpace" + juce::String (space) + "Transform1";
+        session.set ("X" + transform + "_Lfo" + juce::String (space), 1.0f);
+        session.set ("Y" + transform + "_Lfo" + juce::String (space + 3), 0.0f);
+    }
+
+    session.processNoise();
+
+    for (auto _ : state)
+        session.processNoise();
+
+    reportAudioTime (state);
+}
+
 constexpr int DecayBlocks = 300;
 
 // Loud noise through the high-feedback chain: the reference for the case below.
@@ -168,6 +202,8 @@ void registerAll()
     voiceCounts (benchmark::RegisterBenchmark ("ProcessBlock/StarterMix", [] (benchmark::State& state) {
         processSlots (state, Type::Delay, Type::Distortion, Type::Filter);
     }));
+
+    voiceCounts (benchmark::RegisterBenchmark ("ProcessBlock/WorstCase", worstCase));
 
     voiceCounts (benchmark::RegisterBenchmark ("ProcessBlock/LoudHighFeedback", loudHighFeedback)->Iterations (DecayBlocks));
     voiceCounts (benchmark::RegisterBenchmark ("ProcessBlock/SilenceAfterLoudHighFeedback", silenceAfterLoudHighFeedback)

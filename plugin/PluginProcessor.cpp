@@ -128,7 +128,7 @@ void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
         const auto numSamples = section.buffer->getNumSamples();
 
         modulateSection (monoValues, section.ppqPosition, numSamples);
-        processSection (*section.buffer, 0, numSamples, monoValues);
+        processSection (*section.buffer, monoValues);
     }
 
     if (editorCounter.load (std::memory_order_relaxed) > 0)
@@ -154,10 +154,10 @@ void NimbrelAudioProcessor::modulateSection (nrl::MonoModulators::ValueTable& mo
 }
 
 void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
-                                            int startSample,
-                                            int numSamples,
                                             nrl::MonoModulators::ValueTable& monoValues)
 {
+    const auto numSamples = buffer.getNumSamples();
+
     for (std::size_t space = 0; space < nrl::NumVectorSpaces; ++space)
     {
         vectorSpaceControllers[space].applyModulators (monoValues);
@@ -169,13 +169,13 @@ void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
     const auto numChannels = std::min (static_cast<std::size_t> (buffer.getNumChannels()), nrl::MaxChannels);
 
     for (std::size_t c = 0; c < numChannels; ++c)
-        channels[c] = { buffer.getWritePointer (static_cast<int> (c), startSample), static_cast<std::size_t> (numSamples) };
+        channels[c] = { buffer.getWritePointer (static_cast<int> (c)), static_cast<std::size_t> (numSamples) };
 
     effectChain.process (vectorSpaceProcessors, std::span (channels).first (numChannels));
 
     // The limiter guards stereo outputs only; other layouts pass unlimited.
     if (buffer.getNumChannels() == 2)
-        safetyLimiter.process (buffer.getWritePointer (0, startSample), buffer.getWritePointer (1, startSample), numSamples);
+        safetyLimiter.process (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
 }
 
 void NimbrelAudioProcessor::publish (const nrl::MonoModulators::ValueTable& monoValues)

@@ -60,10 +60,7 @@ private:
     /** One section of a block, after modulateSection: buffer is the section's
         view of the host samples (every channel), monoValues this section's
         macro and LFO values; the samples are processed in place. */
-    void processSection (juce::AudioBuffer<float>& buffer,
-                         int startSample,
-                         int numSamples,
-                         nrl::MonoModulators::ValueTable& monoValues);
+    void processSection (juce::AudioBuffer<float>& buffer, nrl::MonoModulators::ValueTable& monoValues);
     void publish (const nrl::MonoModulators::ValueTable& monoValues);
 
     // 1

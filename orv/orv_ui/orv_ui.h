@@ -3,8 +3,8 @@ BEGIN_JUCE_MODULE_DECLARATION
  ID:                 orv_ui
  vendor:             Pelk Audio
  version:            1.0.0
- name:               Tree selection and tree view
- description:        Tree selection and tree view
+ name:               Tree view
+ description:        Tree view
  license:            Proprietary
  minimumCppStandard: 20
  dependencies:       juce_gui_basics orv_directory

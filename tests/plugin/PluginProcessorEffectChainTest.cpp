@@ -45,6 +45,8 @@ TEST (EffectChainProcessor, ProcessesTheFirstElevenChannelsOnly)
     for (const auto numChannels : { 1, 2, 6, 11, 13, 16 })
     {
         NimbrelAudioProcessor processor;
+        // The chain prepares the layout's channels, so the layout is as wide as the buffer.
+        processor.setPlayConfigDetails (numChannels, numChannels, 48000.0, 512);
         processor.prepareToPlay (48000.0, 512);
         setSlots (processor, Type::Delay, Type::Distortion, Type::None);
         setNormalised (processor, nrl::NimBrelProcessor::Mix, 1.0f);

@@ -3,6 +3,7 @@
 #include "dsp/VectorSpaceShapes.h"
 #include "dsp/Transform.h"
 #include "plugin/PluginProcessor.h"
+#include "support/DefaultParameters.h"
 
 #include <cmath>
 
@@ -14,7 +15,11 @@ using Shape = nrl::VectorSpaceShapes;
 class VectorSpaceProcessorHub : public ::testing::Test
 {
 protected:
-    VectorSpaceProcessorHub() { processor.prepareToPlay (48000.0, 256); }
+    VectorSpaceProcessorHub()
+    {
+        setAllParametersToDefault (processor);
+        processor.prepareToPlay (48000.0, 256);
+    }
 
     void set (const juce::String& identifier, float realValue)
     {

@@ -1,5 +1,7 @@
 #include "PluginProcessor.h"
 
+#include <NimbrelStarterPreset.h>
+
 #include "dsp/NimBrelProcessor.h"
 #include "models/PresetModel.h"
 #include "models/PresetModelSync.h"
@@ -20,6 +22,8 @@ NimbrelAudioProcessor::NimbrelAudioProcessor()
 {
     defineOwnParameters();
     createParameters();
+    // Values only: the engine follows them at the first block's dispatch.
+    setStateInformation (NimbrelStarterPreset::StarterPreset_nimbrel, NimbrelStarterPreset::StarterPreset_nimbrelSize);
 }
 
 // The sync is declared last, so it goes before the model it listens to.

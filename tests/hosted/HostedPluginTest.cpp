@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <map>
+
 namespace
 {
 std::unique_ptr<juce::AudioPluginInstance> loadPlugin (double sampleRate, int blockSize)
@@ -121,6 +123,51 @@ TEST (HostedVst3, StateSavedThroughTheHostRestoresEveryValue)
     ASSERT_EQ (a.size(), b.size());
     for (int i = 0; i < a.size(); ++i)
         EXPECT_NEAR (b[i]->getValue(), a[i]->getValue(), 1.0e-5f) << a[i]->getName (100);
+}
+
+// A new instance, before the host sets anything, holds the starter preset;
+// the chain's mix, which the preset leaves alone, is at its default.
+TEST (HostedVst3, ANewInstanceHoldsTheStarterPreset)
+{
+    const auto instance = loadPlugin (48000.0, 512);
+    ASSERT_NE (instance, nullptr);
+
+    std::map<juce::String, juce::AudioProcessorParameter*> byId;
+    for (auto* parameter : instance->getParameters())
+        if (auto* withId = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter))
+            byId[withId->getParameterID()] = parameter;
+
+    const struct
+    {
+        const char* identifier;
+        float value;
+    } cases[] = {
+        { "VoiceCount", 0.2f },
+        { "ProcessorType1", 5.0f / 6.0f },
+        { "ProcessorType2", 1.0f / 6.0f },
+        { "ProcessorType3", 0.5f },
+        { "Macro_1", 0.226516f },
+        { "Shape_Lfo1", 0.8f },
+        { "Type_VectorSpace1Transform1", 3.0f / 7.0f },
+        { "X_VectorSpace1Transform2", 0.75f },
+        { "AllpassOrder1_Effect", 1.0f },
+        { "BalanceGain1_Effect", 0.8f },
+        { "DelayFeedback2_Effect", 0.708703f },
+        { "DistortionAmount0_Effect", 0.932719f },
+        { "FilterCutoff2_Effect", 1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto found = byId.find (vst3IdFor (c.identifier));
+        ASSERT_NE (found, byId.end()) << c.identifier;
+        EXPECT_NEAR (found->second->getValue(), c.value, 1.0e-5f) << c.identifier;
+    }
+
+    auto* mix = byId[vst3IdFor ("Mix")];
+    ASSERT_NE (mix, nullptr);
+    EXPECT_NEAR (mix->getValue(), mix->getDefaultValue(), 1.0e-6f);
+    EXPECT_EQ (parameterNamed (*instance, "Voices")->getText (0.2f, 100), "4");
 }
 
 } // namespace

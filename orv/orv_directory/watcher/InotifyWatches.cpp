@@ -407,14 +407,7 @@ void InotifyWatches::handleRootGone (WatchId watchId, std::vector<WatchEvent>& e
         return;
 
     auto& watch = found->second;
-    const std::filesystem::path path (watch.folder);
-
-    WatchEvent event;
-    event.watchId = watchId;
-    event.dir = withTrailingSeparator (path.parent_path().string());
-    event.filename = path.filename().string();
-    event.action = FileAction::Delete;
-    events.push_back (std::move (event));
+    events.push_back (folderGoneEvent (watchId, watch.folder));
 
     dropTree (watchId, watch, {});
 }

@@ -84,14 +84,7 @@ void PollingWatch::poll (std::vector<WatchEvent>& events)
     {
         gone = true;
         picture.clear();
-
-        const std::filesystem::path path (folder);
-        WatchEvent event;
-        event.watchId = watchId;
-        event.dir = withTrailingSeparator (path.parent_path().string());
-        event.filename = path.filename().string();
-        event.action = FileAction::Delete;
-        events.push_back (std::move (event));
+        events.push_back (folderGoneEvent (watchId, folder));
         return;
     }
 

@@ -28,4 +28,17 @@ inline std::string withTrailingSeparator (const std::string& folder)
     return (! folder.empty() && folder.back() == '/') ? folder : folder + "/";
 }
 
+/** What a watched folder that has gone reports: a Delete of its name in
+    its parent folder. */
+inline WatchEvent folderGoneEvent (WatchId watchId, const std::string& folder)
+{
+    const std::filesystem::path path (folder);
+    WatchEvent event;
+    event.watchId = watchId;
+    event.dir = withTrailingSeparator (path.parent_path().string());
+    event.filename = path.filename().string();
+    event.action = FileAction::Delete;
+    return event;
+}
+
 } // namespace orv

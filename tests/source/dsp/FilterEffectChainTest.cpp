@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ChainHarness.h"
 #include "dsp/NimBrelProcessor.h"
-#include "effects/EffectSlotHarness.h"
 #include "support/TestSignals.h"
 
 namespace
@@ -9,42 +9,7 @@ namespace
 using Type = nrl::IEffectProcessor::Type;
 using Channels = std::vector<std::vector<float>>;
 
-/** The chain with one voice per channel unless told otherwise, every slot
-    empty; parameters are set through their on-change functions. */
-struct FilterChain
-{
-    explicit FilterChain (int numChannels)
-    {
-        chain.prepare (numChannels, 48000.0, 512);
-        setVoices (1);
-
-        for (const auto* slot : { "ProcessorType1", "ProcessorType2", "ProcessorType3" })
-            set (slot, static_cast<float> (Type::None));
-    }
-
-    void set (const juce::String& identifier, float value) { nrl::test::dispatch (director, identifier, value); }
-
-    void setVoices (int n)
-    {
-        chain.setVoiceCount (n);
-        spaces[0].voiceCount = static_cast<std::size_t> (n);
-    }
-
-    Channels run (Channels channels)
-    {
-        std::array<std::span<float>, nrl::MaxChannels> spans;
-
-        for (std::size_t c = 0; c < channels.size(); ++c)
-            spans[c] = channels[c];
-
-        chain.process (spaces, std::span (spans).first (channels.size()));
-        return channels;
-    }
-
-    nrl::ParameterDirector director;
-    nrl::NimBrelProcessor chain { director };
-    nrl::VectorSpaceProcessors spaces {};
-};
+using FilterChain = nrl::test::ChainHarness;
 
 struct SlotCase
 {

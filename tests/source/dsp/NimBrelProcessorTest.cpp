@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ChainHarness.h"
 #include "dsp/NimBrelProcessor.h"
 #include "support/TestSignals.h"
 
@@ -9,46 +10,10 @@ using nrl::NimBrelProcessor;
 using Type = nrl::IEffectProcessor::Type;
 using Channels = std::vector<std::vector<float>>;
 
-/** A chain with its directors and three vector spaces of its own; the
-    parameters' on-change functions are called straight from their
-    definitions, as the processor's dispatch would. */
-struct Chain
+/** The chain harness with the delay set up by slot. */
+struct Chain : nrl::test::ChainHarness
 {
-    explicit Chain (int numChannels = 1, double sampleRate = 48000.0, int blockSize = 512)
-    {
-        chain.prepare (numChannels, sampleRate, blockSize);
-        setVoices (1);
-        setSlots (Type::None, Type::None, Type::None);
-    }
-
-    void set (const juce::String& identifier, float value)
-    {
-        for (auto* director : { &director.publicDirector, &director.internalDirector })
-        {
-            for (auto& options : director->floatParameters)
-                if (options.identifier.toString() == identifier)
-                    return options.onChange (value);
-
-            for (auto& options : director->choiceParameters)
-                if (options.identifier.toString() == identifier)
-                    return options.onChange (value);
-        }
-
-        FAIL() << "no parameter " << identifier;
-    }
-
-    void setVoices (int n)
-    {
-        chain.setVoiceCount (n);
-        spaces[0].voiceCount = (std::size_t) n;
-    }
-
-    void setSlots (Type first, Type second, Type third)
-    {
-        set ("ProcessorType1", (float) first);
-        set ("ProcessorType2", (float) second);
-        set ("ProcessorType3", (float) third);
-    }
+    using ChainHarness::ChainHarness;
 
     /** Delay of slot index `slot` fully wet, time and feedback as given. */
     void setDelay (int slot, float time, float feedback, float wet = 1.0f)
@@ -58,26 +23,6 @@ struct Chain
         set ("DelayFeedback" + s + "_Effect", feedback);
         set ("DelayMix" + s + "_Effect", wet);
     }
-
-    Channels run (Channels channels)
-    {
-        std::array<std::span<float>, nrl::MaxChannels> spans;
-
-        for (std::size_t c = 0; c < channels.size(); ++c)
-            spans[c] = channels[c];
-
-        chain.process (spaces, std::span (spans).first (channels.size()));
-        return channels;
-    }
-
-    std::vector<float> run (std::vector<float> samples) { return run (Channels { std::move (samples) })[0]; }
-
-    /** Silence long enough for every glide to settle. */
-    void settle (std::size_t numChannels = 1) { run (Channels (numChannels, std::vector<float> (2048, 0.0f))); }
-
-    nrl::ParameterDirector director;
-    NimBrelProcessor chain { director };
-    nrl::VectorSpaceProcessors spaces {};
 };
 
 class EffectChainPassThrough : public testing::TestWithParam<int>

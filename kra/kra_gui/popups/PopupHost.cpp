@@ -24,14 +24,18 @@ public:
 
     ~Impl() override
     {
+        stopListening();
         closeAll();
+    }
+
+    void stopListening()
+    {
+        if (host != nullptr)
+            host->removeMouseListener (this);
     }
 
     void closeAll()
     {
-        if (host != nullptr)
-            host->removeMouseListener (this);
-
         // One at a time from the top, each out of the table before it goes:
         // a content's destructor may call back into the host.
         while (! layers.empty())
@@ -222,6 +226,12 @@ PopupHost::PopupHost (juce::Component& host)
 PopupHost::~PopupHost()
 {
     // While the table is still reachable, for contents that call back.
+    impl->stopListening();
+    impl->closeAll();
+}
+
+void PopupHost::closeAllPopups()
+{
     impl->closeAll();
 }
 

@@ -33,6 +33,10 @@ public:
     void showPopup (int popupId) override;
     void destroyPopup (int popupId) override;
 
+    /** Destroys every popup now, from the top down. An owner whose members
+        popups may call into calls this before those members go. */
+    void closeAllPopups();
+
     /** The listener registered on the host component for its presses and
         moves; events can be handed to it directly where no window exists. */
     juce::MouseListener& getMouseListener() noexcept;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Pictures of components for people to look at, and pixels for tests to
+    read. Components are painted off screen; the PNGs go to the build
+    folder's "snapshots" folder. */
+namespace nrltest
+{
+inline juce::File snapshotFolder()
+{
+    return juce::File (NIMBREL_SNAPSHOT_DIR);
+}
+
+/** Paints the component at scale 1 (its children included). */
+inline juce::Image snapshot (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+}
+
+/** Writes the image as name.png; returns the file. */
+inline juce::File writeSnapshot (const juce::Image& image, const juce::String& name)
+{
+    const auto file = snapshotFolder().getChildFile (name + ".png");
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+
+    if (out.openedOk())
+        png.writeImageToStream (image, out);
+
+    return file;
+}
+
+inline juce::File writeSnapshot (juce::Component& component, const juce::String& name)
+{
+    return writeSnapshot (snapshot (component), name);
+}
+
+} // namespace nrltest

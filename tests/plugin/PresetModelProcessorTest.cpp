@@ -3,38 +3,10 @@
 #include "models/PresetModel.h"
 #include "orv/TestFolder.h"
 #include "plugin/PluginProcessor.h"
-
-#include <cstdlib>
+#include "support/TemporaryHome.h"
 
 namespace
 {
-// Points HOME at a temporary folder while it lives, so that the platform's
-// user preset folder lands there.
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-    {
-        if (const char* home = std::getenv ("HOME"))
-            previous = home;
-
-        ::setenv ("HOME", folder.get().getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        if (previous.has_value())
-            ::setenv ("HOME", previous->c_str(), 1);
-        else
-            ::unsetenv ("HOME");
-    }
-
-    orvtest::TestFolder folder;
-
-private:
-    std::optional<std::string> previous;
-};
-
 TEST (PresetModelProcessor, UserPresetsLiveBelowTheConfigurationFolder)
 {
     const struct

@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "PluginEditor.h"
 
 #include <NimbrelStarterPreset.h>
 
@@ -215,9 +216,7 @@ juce::AudioProcessorParameter* NimbrelAudioProcessor::getBypassParameter() const
 
 juce::AudioProcessorEditor* NimbrelAudioProcessor::createEditor()
 {
-    // Until the product's own editor exists, hosts get JUCE's generic one
-    // rather than no window at all.
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new NimbrelAudioProcessorEditor (*this);
 }
 
 void NimbrelAudioProcessor::fillMonoModulationValueTable (nrl::MonoModulators::ValueTable& table)

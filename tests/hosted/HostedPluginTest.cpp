@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -168,6 +171,58 @@ TEST (HostedVst3, ANewInstanceHoldsTheStarterPreset)
     ASSERT_NE (mix, nullptr);
     EXPECT_NEAR (mix->getValue(), mix->getDefaultValue(), 1.0e-6f);
     EXPECT_EQ (parameterNamed (*instance, "Voices")->getText (0.2f, 100), "4");
+}
+
+/** HOME pointed at an empty temporary folder while it lives: the editor
+    then finds no settings file, and writes none into the real home. */
+class EmptyHome
+{
+public:
+    EmptyHome()
+    {
+        folder.createDirectory();
+
+        if (const char* home = std::getenv ("HOME"))
+            previous = home;
+
+        ::setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~EmptyHome()
+    {
+        if (previous.has_value())
+            ::setenv ("HOME", previous->c_str(), 1);
+        else
+            ::unsetenv ("HOME");
+
+        folder.deleteRecursively();
+    }
+
+    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getChildFile ("nimbrel-hosted-" + juce::Uuid().toString()) };
+
+private:
+    std::optional<std::string> previous;
+};
+
+TEST (HostedVst3, OpensItsEditorAtTheCollapsedSizeAndClosesIt)
+{
+    const EmptyHome home;
+    auto instance = loadPlugin (48000.0, 512);
+    ASSERT_NE (instance, nullptr);
+    ASSERT_TRUE (instance->hasEditor());
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getWidth(), 1000);
+    EXPECT_EQ (editor->getHeight(), 657);
+
+    editor.reset();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    instance.reset();
+
+    // Opening read the settings; nothing was changed, so nothing was written.
+    EXPECT_FALSE (home.folder.getChildFile ("PelkAudio/nimbrel.settings").existsAsFile());
 }
 
 } // namespace

@@ -1,0 +1,145 @@
+#include "PluginEditor.h"
+
+#include "gui/theme/Colours.h"
+
+NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor& processorToUse)
+    : juce::AudioProcessorEditor (processorToUse),
+      kra::PopupHost (static_cast<juce::Component&> (*this)),
+      processor (processorToUse)
+{
+    processor.getEditorCounter().fetch_add (1);
+
+    auto ui = uiModel.getTree();
+    const auto wrapperType = processor.wrapperType;
+    const auto* description = (int) wrapperType >= 0 && (int) wrapperType <= (int) juce::AudioProcessor::wrapperType_LV2
+                                  ? juce::AudioProcessor::getWrapperTypeDescription (wrapperType)
+                                  : "";
+    ui.setProperty (nrl::UiModel::WrapperTypeDesc, juce::String (description), nullptr);
+    ui.setProperty (nrl::UiModel::WrapperType, (int) wrapperType, nullptr);
+
+    nrl::Colours::set (getLookAndFeel(), nrl::Colours::Application, nrl::Colours::FrontPlateDefault);
+
+    for (const auto& id : processor.getParameterIdList())
+        if (auto* parameter = processor.findParameter (id))
+            parametersModel.addParameter (parameter);
+
+    uiModelCallbacks.addCallback (
+        nrl::UiModel::TransformEditorExpanded,
+        [this] (juce::var value)
+        {
+            transformEditorExpanded = (bool) value;
+            applySize();
+        },
+        true);
+    uiModelCallbacks.addCallback (
+        nrl::UiModel::LfoEditorExpanded,
+        [this] (juce::var value)
+        {
+            lfoEditorExpanded = (bool) value;
+            applySize();
+        },
+        true);
+    uiModelCallbacks.addCallback (
+        nrl::UiModel::Scale,
+        [this] (juce::var value)
+        {
+            // A zoom that is no number or out of range never reaches the
+            // transform; the last good one stays.
+            if (const auto scale = nrl::UiModel::readScale (value))
+            {
+                uiScale = (float) *scale;
+                applyScale();
+            }
+        },
+        true);
+
+    propertiesModel.addSyncedProperty (nrl::UiModel::LfoEditorExpanded);
+    propertiesModel.addSyncedProperty (nrl::UiModel::TransformEditorExpanded);
+    propertiesModel.addSyncedProperty (nrl::UiModel::Scale,
+                                       [] (const juce::var& stored) { return nrl::UiModel::readScale (stored).has_value(); });
+    propertiesModel.addSyncedProperty (nrl::UiModel::ThemeColour);
+}
+
+NimbrelAudioProcessorEditor::~NimbrelAudioProcessorEditor()
+{
+    processor.getEditorCounter().fetch_sub (1);
+
+    // Popup contents may call into the panels and models below, which go
+    // before the popup host would close them itself.
+    closeAllPopups();
+}
+
+int NimbrelAudioProcessorEditor::getWindowHeight (bool lfoExpanded, bool transformExpanded) noexcept
+{
+    return 462 + (lfoExpanded ? 277 : 195) + (transformExpanded ? 181 : 0);
+}
+
+void NimbrelAudioProcessorEditor::applySize()
+{
+    setBounds (getX(), getY(), Width, getWindowHeight (lfoEditorExpanded, transformEditorExpanded));
+}
+
+void NimbrelAudioProcessorEditor::applyScale()
+{
+    juce::AudioProcessorEditor::setScaleFactor (uiScale * hostScale);
+}
+
+void NimbrelAudioProcessorEditor::resized()
+{
+}
+
+void NimbrelAudioProcessorEditor::setScaleFactor (float newScale)
+{
+    hostScale = newScale;
+    applyScale();
+}
+
+juce::ValueTree NimbrelAudioProcessorEditor::getParameterModel()
+{
+    return parametersModel.getTree();
+}
+
+juce::ValueTree NimbrelAudioProcessorEditor::getMonoModulatorsModel()
+{
+    return monoModulatorsModel.getTree();
+}
+
+juce::ValueTree NimbrelAudioProcessorEditor::getPresetModel()
+{
+    return processor.getPresetModel();
+}
+
+juce::ValueTree NimbrelAudioProcessorEditor::getUiModel()
+{
+    return uiModel.getTree();
+}
+
+juce::ValueTree NimbrelAudioProcessorEditor::getModulationsModel()
+{
+    return modulationsModel.getTree();
+}
+
+std::vector<juce::Identifier> NimbrelAudioProcessorEditor::getParameterIds()
+{
+    return processor.getParameterIdList();
+}
+
+juce::RangedAudioParameter* NimbrelAudioProcessorEditor::getParameter (const juce::Identifier& id)
+{
+    return processor.findParameter (id);
+}
+
+nrl::IVectorSpaceAccess& NimbrelAudioProcessorEditor::getVectorSpaceAccess()
+{
+    return *this;
+}
+
+nrl::IVectorSpaceAccess::View NimbrelAudioProcessorEditor::readInitial (nrl::PolyModulatorId id)
+{
+    return View (polyModulatorsModel.initialTable[nrl::PolyModulators::indexOf (id)]);
+}
+
+nrl::IVectorSpaceAccess::View NimbrelAudioProcessorEditor::readTransformed (nrl::PolyModulatorId id)
+{
+    return View (polyModulatorsModel.transformedTable[nrl::PolyModulators::indexOf (id)]);
+}

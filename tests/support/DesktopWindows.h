@@ -1,0 +1,14 @@
+#pragma once
+
+/** Real windows under a bare X server. JUCE looks up the window manager's
+    atoms (WM_PROTOCOLS and the like) only if they exist, and stops the
+    process with an X error when they do not, which is the case under an X
+    server without a window manager, as in CI. Interning them first, on a
+    connection of our own that stays open, lets windows go on the desktop.
+    JUCE reads them when it first connects, so this runs before anything
+    asks JUCE for a display: the tests' main calls it. False when no
+    display can be opened. */
+namespace nrltest
+{
+bool prepareDesktopForWindows();
+}

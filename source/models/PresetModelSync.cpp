@@ -44,15 +44,30 @@ namespace
         return true;
     }
 
-    // Whether a preset file's content is something the state reader takes:
-    // anything else must leave the current preset as it is, name included.
-    bool isStateText (const juce::MemoryBlock& data)
+    // The parsed content of a preset file, or nothing when it is no XML.
+    std::unique_ptr<juce::XmlElement> parseState (const juce::MemoryBlock& data)
     {
         if (data.getSize() == 0 || data.getSize() > (size_t) std::numeric_limits<int>::max())
-            return false;
+            return {};
 
-        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()))
-            != nullptr;
+        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()));
+    }
+
+    // Whether the state reader takes a value from it. It does not check the
+    // root's tag, so neither does this; a file that sets no parameter loads
+    // nothing and must leave the current preset as it is, name included.
+    bool setsAParameter (const juce::XmlElement& state, const kra::PluginProcessor& processor)
+    {
+        for (auto* element : state.getChildWithTagNameIterator ("param"))
+        {
+            const auto identifier = element->getStringAttribute (element->hasAttribute ("uid") ? "uid" : "id");
+
+            if (identifier.isNotEmpty() && processor.findParameter (identifier) != nullptr
+                && std::isfinite ((float) element->getDoubleAttribute ("val", 0.0)))
+                return true;
+        }
+
+        return false;
     }
 
     juce::File fileOf (const juce::var& path)
@@ -190,7 +205,9 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
     juce::MemoryBlock data;
     file.loadFileAsData (data);
 
-    if (! isStateText (data))
+    const auto state = parseState (data);
+
+    if (state == nullptr || ! setsAParameter (*state, processor))
         return;
 
     processor.setStateInformation (data.getData(), (int) data.getSize());

@@ -254,6 +254,13 @@ const LoadCase loadCases[] = {
     { "UnknownIdentifiersAreSkipped", stateText ({ { "Nope", 0.9f }, { "Amount", 0.75f } }), 0.1f, 0.0f, 0.75f, "preset" },
     { "NotXmlChangesNothing", "just some text", 0.1f, 0.0f, 0.5f, "init" },
     { "EmptyFileChangesNothing", "", 0.1f, 0.0f, 0.5f, "init" },
+    // What loads nothing keeps the name of what is loaded.
+    { "AnotherRootWithoutValuesChangesNothing", "<foo/>", 0.1f, 0.0f, 0.5f, "init" },
+    { "StateWithoutValuesChangesNothing", "<state/>", 0.1f, 0.0f, 0.5f, "init" },
+    { "OnlyUnknownIdentifiersChangeNothing", stateText ({ { "Nope", 0.9f } }), 0.1f, 0.0f, 0.5f, "init" },
+    { "NonFiniteValueChangesNothing", "<state><param id=\"Gain\" val=\"nan\"/></state>", 0.1f, 0.0f, 0.5f, "init" },
+    // The state reader does not check the root's tag.
+    { "AnotherRootWithValuesLoads", "<preset><param id=\"Gain\" val=\"0.8\"/></preset>", 0.8f, 0.0f, 0.5f, "preset" },
 };
 
 class PresetModelLoad : public ::testing::TestWithParam<LoadCase>

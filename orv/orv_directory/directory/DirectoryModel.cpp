@@ -2,6 +2,12 @@ namespace orv
 {
 const juce::Identifier DirectoryModel::TypeKey { "file_type" };
 const juce::Identifier DirectoryModel::DirOpenKey { "dir_open" };
+const juce::String DirectoryModel::TemporaryFilePrefix { ".orv-saving-" };
+
+bool DirectoryModel::IsTemporaryFile (const juce::File& file)
+{
+    return file.getFileName().startsWith (TemporaryFilePrefix);
+}
 
 bool DirectoryModel::IsDirOpen (juce::ValueTree node)
 {
@@ -41,6 +47,10 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
     FolderWalk::walk (rootPath, true, [&] (const std::filesystem::path& entry, bool isDirectory)
     {
         const juce::File file (juce::String::fromUTF8 (entry.c_str()));
+
+        if (IsTemporaryFile (file))
+            return false;
+
         const auto taken = filter == nullptr
                         || (isDirectory ? filter->isDirectorySuitable (file) : filter->isFileSuitable (file));
 

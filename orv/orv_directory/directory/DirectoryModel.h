@@ -27,6 +27,12 @@ public:
     /** Anything that is not a folder, also entries that cannot be examined. */
     static constexpr int FileType = 2;
 
+    /** The start of the names of files that are being written and renamed
+        into place (".orv-saving-" and 16 hex digits): hidden, and never
+        shown in a tree, neither by a scan nor through watched changes. */
+    static const juce::String TemporaryFilePrefix;
+    static bool IsTemporaryFile (const juce::File& file);
+
     static bool IsDirOpen (juce::ValueTree node);
     /** Only folders open and close; other nodes are left alone. */
     static void SetDirOpen (juce::ValueTree node, bool open);

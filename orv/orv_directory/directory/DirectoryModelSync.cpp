@@ -94,6 +94,11 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
     const auto* filter = found->second.filter;
     const auto file = fileOf (dir, filename);
 
+    // A file being saved comes and goes under its temporary name; only its
+    // rename into place shows.
+    if (action != FileAction::Moved && DirectoryModel::IsTemporaryFile (file))
+        return;
+
     if (filter != nullptr)
     {
         const auto isFolder = file.getFullPathName().isNotEmpty() && file.isDirectory();

@@ -32,8 +32,40 @@ void DirectoryModel::addUpdateHandler (IUpdateHandler* handler)
     updateHandlers.push_back (handler);
 }
 
+namespace
+{
+    void removeVanished (juce::ValueTree node, const juce::File& folder, const std::vector<juce::ValueTree>& keep)
+    {
+        for (auto index = node.getNumChildren(); --index >= 0;)
+        {
+            auto child = node.getChild (index);
+
+            if (std::find (keep.begin(), keep.end(), child) != keep.end())
+                continue;
+
+            const auto file = folder.getChildFile (child.getType().toString());
+
+            if (file.exists())
+                removeVanished (child, file, keep);
+            else
+                node.removeChild (index, nullptr);
+        }
+    }
+} // namespace
+
+void DirectoryModel::rescan (const std::vector<juce::ValueTree>& keep)
+{
+    if (! tree.isValid())
+        return;
+
+    removeVanished (tree, rootFolder, keep);
+    initialize (rootFolder, scanFilter);
+}
+
 void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter* filter)
 {
+    scanFilter = filter;
+
     if (! tree.isValid())
     {
         rootFolder = root;

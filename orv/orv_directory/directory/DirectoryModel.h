@@ -47,6 +47,12 @@ public:
         existing tree. */
     void initialize (const juce::File& root, const juce::FileFilter* filter);
 
+    /** Brings the tree back in line with the disk after changes went
+        unreported: nodes whose entries are gone are removed, then the folder
+        is scanned again with the filter of initialize. Nodes in keep (the
+        roots of other trees hung below this one) are left alone. */
+    void rescan (const std::vector<juce::ValueTree>& keep);
+
     /** Sets "file_type", then runs every handler's onAdd. */
     void handleAddUpdate (juce::ValueTree node, juce::File file) const;
     /** Runs every handler's onModify. */
@@ -54,6 +60,7 @@ public:
 
 private:
     std::vector<IUpdateHandler*> updateHandlers;
+    const juce::FileFilter* scanFilter = nullptr;
 };
 
 } // namespace orv

@@ -101,13 +101,21 @@ struct FileWatcher::Impl
         return (int) timeout.count();
     }
 
-    void moveToPolling (WatchId watchId)
+    void moveToPolling (WatchId watchId, std::vector<WatchEvent>& events)
     {
         inotify->remove (watchId);
         const auto found = watches.find (watchId);
 
-        if (found != watches.end())
-            found->second.polling = std::make_unique<PollingWatch> (watchId, found->second.folder, found->second.recursive);
+        if (found == watches.end())
+            return;
+
+        auto& polling = found->second.polling;
+        polling = std::make_unique<PollingWatch> (watchId, found->second.folder, found->second.recursive);
+
+        // Changes between the last native event and the first picture went
+        // unseen.
+        if (! polling->isGone())
+            events.push_back (missedEvent (watchId, found->second.folder));
     }
 
     void run()
@@ -170,7 +178,7 @@ struct FileWatcher::Impl
                     }
 
                     for (const auto watchId : exhausted)
-                        moveToPolling (watchId);
+                        moveToPolling (watchId, events);
                 }
 
                 if (now >= nextPoll)

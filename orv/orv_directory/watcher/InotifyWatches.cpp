@@ -251,13 +251,7 @@ void InotifyWatches::handle (const struct inotify_event& event, std::vector<Watc
     if ((event.mask & IN_Q_OVERFLOW) != 0)
     {
         for (const auto& [watchId, watch] : watches)
-        {
-            WatchEvent missed;
-            missed.watchId = watchId;
-            missed.dir = watch.folderWithSeparator;
-            missed.missed = true;
-            events.push_back (std::move (missed));
-        }
+            events.push_back (missedEvent (watchId, watch.folder));
 
         return;
     }
@@ -410,6 +404,9 @@ void InotifyWatches::handleRootGone (WatchId watchId, std::vector<WatchEvent>& e
     events.push_back (folderGoneEvent (watchId, watch.folder));
 
     dropTree (watchId, watch, {});
+
+    // Polling notices when the folder is made again; inotify cannot.
+    watch.exhausted = true;
 }
 
 } // namespace orv

@@ -30,9 +30,9 @@ public:
     bool contains (WatchId watchId) const { return watches.count (watchId) != 0; }
 
     /** Reads what the kernel has queued and appends it as events. Watches
-        that ran out of kernel watches on the way are appended to exhausted:
-        their events so far are reported, and the caller must move them to
-        another back end. */
+        that ran out of kernel watches on the way, or whose folder went away,
+        are appended to exhausted: their events so far are reported, and the
+        caller must move them to another back end. */
     void read (std::vector<WatchEvent>& events, std::vector<WatchId>& exhausted);
 
     bool hasPendingMove() const noexcept { return pendingMove.has_value(); }

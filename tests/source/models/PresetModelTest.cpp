@@ -645,6 +645,26 @@ TEST (PresetModelLibrary, FilesComingLaterAreShownAndLoad)
         << orvtest::dumpTree (library.tree());
 }
 
+TEST (PresetModelLibrary, UserFolderRemovedAndMadeAgainIsWatchedAgain)
+{
+    PresetLibrary library ([] (auto& f) { f.write ("user/first.nimbrel", stateText ({ { "Gain", 0.7f } })); });
+    const auto userNode = [&] { return library.tree().getChildWithName ("user"); };
+    ASSERT_TRUE (userNode().isValid());
+
+    library.userFolder().deleteRecursively();
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return ! userNode().isValid(); })) << orvtest::dumpTree (library.tree());
+
+    const auto back = library.folder.write ("user/back.nimbrel", stateText ({ { "Gain", 0.3f } }));
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), back).isValid(); }))
+        << orvtest::dumpTree (library.tree());
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[back.nimbrel]]");
+
+    const auto saved = library.userFolder().getChildFile ("saved.nimbrel");
+    library.save (saved.getFullPathName());
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return library.isSelected (saved); })) << orvtest::dumpTree (library.tree());
+    EXPECT_EQ (library.presetName(), "saved");
+}
+
 TEST (PresetModelLibrary, DestroyedWhileEventsArrive)
 {
     orvtest::TestFolder folder;

@@ -312,11 +312,17 @@ TEST (DirectoryModelSyncLifetime, DestroyedWhileEventsArrive)
     for (int round = 0; round < 8; ++round)
     {
         auto synced = std::make_unique<SyncedModel> (folder.get());
-        orvtest::pumpUntil ([&] { return synced->model.getTree().getNumChildren() > 0; }, 1000);
+        EXPECT_TRUE (orvtest::pumpUntil ([&] { return synced->model.getTree().getNumChildren() > 0; }, 1000));
         // Leaves changes posted but not yet applied behind.
         juce::Thread::sleep (20);
-        synced.reset();
+        auto tree = synced->model.getTree();
+        synced->sync.reset();
+        const auto afterSync = orvtest::dumpTree (tree);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+        // What was posted before the sync went changes nothing any more.
+        EXPECT_EQ (orvtest::dumpTree (tree), afterSync);
+        synced.reset();
     }
 }
 

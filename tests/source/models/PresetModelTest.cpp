@@ -676,11 +676,19 @@ TEST (PresetModelLibrary, DestroyedWhileEventsArrive)
     {
         auto model = std::make_unique<PresetModel> (folder.file ("system"), folder.file ("user"));
         auto sync = std::make_unique<nrl::PresetModelSync> (model->getTree(), processor, [] (auto&, auto&) {});
-        orvtest::pumpUntil ([&] { return model->getTree().getChildWithName ("user").getNumChildren() > 0; }, 1000);
+        EXPECT_TRUE (orvtest::pumpUntil ([&] { return model->getTree().getChildWithName ("user").getNumChildren() > 0; },
+                                         1000));
         juce::Thread::sleep (20);
+        auto tree = model->getTree();
         sync.reset();
         model.reset();
+        const auto afterTeardown = orvtest::dumpTree (tree);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+        // Changes posted before the teardown reach neither the tree nor the
+        // processor.
+        EXPECT_EQ (orvtest::dumpTree (tree), afterTeardown);
+        EXPECT_EQ (processor.state(), TestProcessor().state());
     }
 }
 

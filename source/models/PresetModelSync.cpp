@@ -4,55 +4,39 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
 namespace nrl
 {
 namespace
 {
-    // The new state goes to a hidden file beside the target, which is then
-    // renamed over it: the old preset stays whole until the new one is
-    // complete on disk. The temporary's extension keeps it out of the
-    // library should it ever be left behind.
-    bool writeAtomically (const juce::File& target, const juce::MemoryBlock& data)
-    {
-        const auto temporary = target.getParentDirectory().getNonexistentChildFile (".nimbrel-saving", ".tmp", false);
-
-        {
-            juce::FileOutputStream out (temporary);
-
-            if (! out.openedOk())
-                return false;
-
-            const auto written = out.write (data.getData(), data.getSize());
-            out.flush();
-
-            if (! written || out.getStatus().failed())
-            {
-                temporary.deleteFile();
-                return false;
-            }
-        }
-
-        std::error_code error;
-        std::filesystem::rename (temporary.getFullPathName().toStdString(), target.getFullPathName().toStdString(), error);
-
-        if (error)
-        {
-            temporary.deleteFile();
-            return false;
-        }
-
-        return true;
-    }
-
-    // Whether a preset file's content is something the state reader takes:
-    // anything else must leave the current preset as it is, name included.
-    bool isStateText (const juce::MemoryBlock& data)
+    // The parsed content of a preset file, or nothing when it is no XML.
+    std::unique_ptr<juce::XmlElement> parseState (const juce::MemoryBlock& data)
     {
         if (data.getSize() == 0 || data.getSize() > (size_t) std::numeric_limits<int>::max())
-            return false;
+            return {};
 
-        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()))
-            != nullptr;
+        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()));
+    }
+
+    // Whether the state reader takes a value from it. It does not check the
+    // root's tag, so neither does this; a file that sets no parameter loads
+    // nothing and must leave the current preset as it is, name included.
+    bool setsAParameter (const juce::XmlElement& state, const kra::PluginProcessor& processor)
+    {
+        for (auto* element : state.getChildWithTagNameIterator ("param"))
+        {
+            const auto identifier = element->getStringAttribute (element->hasAttribute ("uid") ? "uid" : "id");
+
+            if (identifier.isNotEmpty() && processor.findParameter (identifier) != nullptr
+                && std::isfinite ((float) element->getDoubleAttribute ("val", 0.0)))
+                return true;
+        }
+
+        return false;
     }
 
     juce::File fileOf (const juce::var& path)
@@ -86,6 +70,72 @@ void PresetModelSync::ShowAlertWindow (const juce::String& title, const juce::St
                                   static_cast<juce::ModalComponentManager::Callback*> (nullptr));
 }
 
+bool PresetModelSync::WriteFileAtomically (const juce::File& target, const juce::MemoryBlock& data)
+{
+    const auto folder = target.getParentDirectory();
+    std::string temporary;
+    int descriptor = -1;
+
+    // Created exclusively under a fresh random name, so that two savers in
+    // one folder never write into the same temporary file.
+    std::random_device random;
+
+    for (int attempt = 0; attempt < 16 && descriptor < 0; ++attempt)
+    {
+        const auto number = ((juce::int64) random() << 32) | (juce::int64) random();
+        const auto name = orv::DirectoryModel::TemporaryFilePrefix + juce::String::toHexString (number).paddedLeft ('0', 16);
+        temporary = folder.getChildFile (name).getFullPathName().toStdString();
+        descriptor = ::open (temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+
+        if (descriptor < 0 && errno != EEXIST)
+            return false;
+    }
+
+    if (descriptor < 0)
+        return false;
+
+    const auto* bytes = static_cast<const char*> (data.getData());
+    auto left = data.getSize();
+    bool ok = true;
+
+    while (ok && left > 0)
+    {
+        const auto written = ::write (descriptor, bytes, left);
+
+        if (written > 0)
+        {
+            bytes += written;
+            left -= (size_t) written;
+        }
+        else if (written < 0 && errno != EINTR)
+        {
+            ok = false;
+        }
+    }
+
+    // On disk before the rename: a crash right after it must not leave an
+    // empty preset in place of the old one.
+    ok = ok && ::fsync (descriptor) == 0;
+    ok = ::close (descriptor) == 0 && ok;
+    ok = ok && ::rename (temporary.c_str(), target.getFullPathName().toRawUTF8()) == 0;
+
+    if (! ok)
+    {
+        ::unlink (temporary.c_str());
+        return false;
+    }
+
+    // The rename itself lasts once the folder is on disk too.
+    if (const auto folderDescriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folderDescriptor >= 0)
+    {
+        ::fsync (folderDescriptor);
+        ::close (folderDescriptor);
+    }
+
+    return true;
+}
+
 void PresetModelSync::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
 {
     if (property == PresetModel::RequestWriteToPath)
@@ -115,7 +165,7 @@ void PresetModelSync::save (juce::ValueTree& node)
     juce::MemoryBlock state;
     processor.getStateInformation (state);
 
-    if (target == juce::File() || ! writeAtomically (target, state))
+    if (target == juce::File() || ! WriteFileAtomically (target, state))
     {
         if (showAlert != nullptr)
             showAlert ("Failed to save preset.", "Failed to save preset to path " + path);
@@ -190,7 +240,9 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
     juce::MemoryBlock data;
     file.loadFileAsData (data);
 
-    if (! isStateText (data))
+    const auto state = parseState (data);
+
+    if (state == nullptr || ! setsAParameter (*state, processor))
         return;
 
     processor.setStateInformation (data.getData(), (int) data.getSize());

@@ -27,6 +27,13 @@ public:
 
     void onTreeSelectionChanged (juce::ValueTree node) override;
 
+    /** Writes the data to a hidden temporary file beside the target (named
+        with orv::DirectoryModel::TemporaryFilePrefix, so no library shows
+        it), flushes it to disk and renames it over the target: the old file
+        stays whole until the new one is complete. Leaves no temporary file
+        behind. Safe to call from several threads and processes at once. */
+    static bool WriteFileAtomically (const juce::File& target, const juce::MemoryBlock& data);
+
     /** An asynchronous warning box with one "OK" button. */
     static void ShowAlertWindow (const juce::String& title, const juce::String& message);
 

@@ -153,6 +153,44 @@ TEST (DirectoryModelSyncEvents, DeletedRootLeavesItsParent)
     EXPECT_EQ (orvtest::dumpTree (outer.model.getTree()), "outer/[o.txt]");
 }
 
+// After missed changes (a queue overflow) the tree follows the disk again;
+// a polling watch that never looks again leaves the rescan as the only way.
+TEST (DirectoryModelSyncEvents, MissedChangesRescanTheRoot)
+{
+    orvtest::TestFolder folder;
+    folder.write ("root/a.txt", "");
+    folder.write ("root/sub/b.txt", "");
+    folder.write ("other/o.txt", "");
+    orv::FileWatcher::Options quiet;
+    quiet.backend = orv::FileWatcher::Backend::polling;
+    quiet.pollInterval = std::chrono::hours (1);
+    SyncedModel synced (folder.file ("root"), quiet);
+
+    // Another model's tree hung below this one, as the user folder's is,
+    // has no entry of its own on disk and must stay.
+    DirectoryModel other;
+    other.initialize (folder.file ("other"), nullptr);
+    const auto otherId = synced.sync->syncModel (other, nullptr);
+    synced.model.getTree().appendChild (other.getTree(), nullptr);
+
+    folder.file ("root/a.txt").deleteFile();
+    folder.file ("root/sub/b.txt").deleteFile();
+    folder.write ("root/c.txt", "");
+    folder.write ("root/new/d.txt", "");
+    const auto before = orvtest::dumpTree (synced.model.getTree());
+
+    synced.sync->handleMissedFileActions (synced.watchId, folder.file ("root").getFullPathName().toStdString() + "/");
+    synced.sync->handleMissedFileActions (otherId + 1, "/");
+
+    EXPECT_TRUE (orvtest::pumpUntil ([&]
+    {
+        return orvtest::dumpTree (synced.model.getTree()) == "root/[c.txt,new/[d.txt],other/[o.txt],sub/]";
+    })) << before << " -> " << orvtest::dumpTree (synced.model.getTree());
+    EXPECT_EQ (synced.model.getTree().getChildWithName ("new").getChildWithName ("d.txt").getProperty (
+                   orv::PathUpdateHandler::Key).toString(),
+               folder.file ("root/new/d.txt").getFullPathName());
+}
+
 TEST (DirectoryModelSyncEvents, PostedChangeAfterTheSyncIsGoneDoesNothing)
 {
     orvtest::TestFolder folder;
@@ -274,11 +312,17 @@ TEST (DirectoryModelSyncLifetime, DestroyedWhileEventsArrive)
     for (int round = 0; round < 8; ++round)
     {
         auto synced = std::make_unique<SyncedModel> (folder.get());
-        orvtest::pumpUntil ([&] { return synced->model.getTree().getNumChildren() > 0; }, 1000);
+        EXPECT_TRUE (orvtest::pumpUntil ([&] { return synced->model.getTree().getNumChildren() > 0; }, 1000));
         // Leaves changes posted but not yet applied behind.
         juce::Thread::sleep (20);
-        synced.reset();
+        auto tree = synced->model.getTree();
+        synced->sync.reset();
+        const auto afterSync = orvtest::dumpTree (tree);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+        // What was posted before the sync went changes nothing any more.
+        EXPECT_EQ (orvtest::dumpTree (tree), afterSync);
+        synced.reset();
     }
 }
 

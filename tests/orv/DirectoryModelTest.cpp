@@ -108,6 +108,49 @@ TEST_P (DirectoryModelScan, MirrorsTheFolder)
 INSTANTIATE_TEST_SUITE_P (DirectoryModel, DirectoryModelScan, ::testing::ValuesIn (scanCases),
                           [] (const auto& info) { return std::string (info.param.name); });
 
+int countNodes (const juce::ValueTree& node)
+{
+    int count = 1;
+
+    for (const auto& child : node)
+        count += countNodes (child);
+
+    return count;
+}
+
+int depthOf (const juce::ValueTree& node)
+{
+    int deepest = 0;
+
+    for (const auto& child : node)
+        deepest = std::max (deepest, 1 + depthOf (child));
+
+    return deepest;
+}
+
+// A link to the file-system root inside the library, or folders nested past
+// any real library, end the scan at its bounds.
+TEST (DirectoryModelScanBounds, LinksToTheWholeDiskAndDeepNestingStop)
+{
+    orvtest::TestFolder folder;
+    folder.makeFolder ("root");
+    folder.link ("root/disk", "/");
+    juce::String deep = "deep";
+
+    for (int level = 0; level < 40; ++level)
+        deep << "/d";
+
+    folder.write (deep + "/x.txt", "");
+
+    DirectoryModel linked;
+    linked.initialize (folder.file ("root"), nullptr);
+    EXPECT_LE (countNodes (linked.getTree()), (int) orv::FolderWalk::MaxEntries + 1);
+
+    DirectoryModel nested;
+    nested.initialize (folder.file ("deep"), nullptr);
+    EXPECT_EQ (depthOf (nested.getTree()), (int) orv::FolderWalk::MaxDepth);
+}
+
 TEST (DirectoryModelScanProperties, NodesCarryNameAndPath)
 {
     orvtest::TestFolder folder;

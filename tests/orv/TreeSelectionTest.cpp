@@ -249,7 +249,11 @@ const StepCase stepCases[] = {
       { "z", "y", "x", "a", "root", "root" } },
     { "UpOverAClosedFolder", "root+[a[x],b]", "b", "^", { "a" } },
     { "UpFromAFirstChildToItsParent", "root+[a+[x,y]]", "x", "^", { "a" } },
-    { "EmptyOpenFolderIsVisibleBothWays", "root+[a,e+,b]", "a", "vv^^", { "e", "b", "e", "a" } },
+    // Going down an empty open folder is a stop; going up, the walk passes
+    // over it to its previous sibling.
+    { "EmptyOpenFolderIsPassedOverGoingUp", "root+[a,e+,b]", "a", "vv^^", { "e", "b", "a", "root" } },
+    { "EmptyOpenLastChildGivesWayToItsSibling", "root+[a,f+[y,e+],b]", "b", "^", { "y" } },
+    { "SeveralEmptyOpenFoldersArePassedOver", "root+[a,d+,e+,b]", "b", "^", { "a" } },
     { "EmptyOpenFirstFolderEndsTheWalkUp", "root+[a+[e+],b]", "b", "^^", { "e", "a" } },
 };
 

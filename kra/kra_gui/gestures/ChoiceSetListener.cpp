@@ -1,18 +1,21 @@
 namespace kra
 {
-ChoiceSetListener::ChoiceSetListener (juce::Component* component, juce::RangedAudioParameter* parameter, int index)
+ChoiceSetListener::ChoiceSetListener (juce::Component* component, juce::RangedAudioParameter* parameter, int indexToSet)
     : handler (parameter),
-      clickListener (component)
+      clickListener (component),
+      index (indexToSet)
 {
-    clickListener.onClick = [this, index] (const juce::ModifierKeys& mods)
-    {
-        if (! mods.isLeftButtonDown())
-            return;
+    clickListener.onClick = [this] (const juce::ModifierKeys& mods) { click (mods); };
+}
 
-        handler.gestureBegin();
-        handler.gestureSetRangedValue ((float) index);
-        handler.gestureEnd();
-    };
+void ChoiceSetListener::click (const juce::ModifierKeys& mods)
+{
+    if (! mods.isLeftButtonDown())
+        return;
+
+    handler.gestureBegin();
+    handler.gestureSetRangedValue ((float) index);
+    handler.gestureEnd();
 }
 
 } // namespace kra

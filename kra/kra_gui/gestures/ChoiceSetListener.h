@@ -9,9 +9,14 @@ class ChoiceSetListener
 public:
     ChoiceSetListener (juce::Component* component, juce::RangedAudioParameter* parameter, int index);
 
+    /** What a click on the component does: with the left button, sets the
+        choice inside one gesture. */
+    void click (const juce::ModifierKeys& mods);
+
 private:
     ParameterHandler handler;
     MouseClickListener clickListener;
+    int index = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChoiceSetListener)
 };

@@ -45,7 +45,18 @@ void ParameterHandler::gestureSetRangedValue (float rangedValue)
 
 float ParameterHandler::gestureGetValue() const
 {
-    return parameter != nullptr ? parameter->getValue() : 0.0f;
+    if (parameter == nullptr)
+        return 0.0f;
+
+    // Whatever set the value, a change made from here must start from a
+    // number, or every drag and wheel step would pass the NaN on.
+    const auto value = parameter->getValue();
+
+    if (std::isfinite (value))
+        return value;
+
+    const auto fallback = parameter->getDefaultValue();
+    return std::isfinite (fallback) ? fallback : 0.0f;
 }
 
 float ParameterHandler::gestureGetRangedValue() const

@@ -17,6 +17,7 @@ public:
     void gestureSetValue (float normalisedValue) override;
     /** Converts through the range, which clamps to 0..1, then writes. */
     void gestureSetRangedValue (float rangedValue) override;
+    /** A value that is no finite number reads as the default. */
     float gestureGetValue() const override;
     float gestureGetRangedValue() const override;
     void gestureSetDefault() override;

@@ -29,7 +29,9 @@ public:
 
         // Screen y grows downwards, so an upward drag has a negative delta.
         const auto value = gesture.gestureGetValue() + (delta.x - delta.y) / sizeInPixels;
-        gesture.gestureSetValue (juce::jlimit (0.0f, 1.0f, value));
+
+        if (std::isfinite (value))
+            gesture.gestureSetValue (juce::jlimit (0.0f, 1.0f, value));
     }
 };
 

@@ -2,6 +2,12 @@ namespace orv
 {
 const juce::Identifier DirectoryModel::TypeKey { "file_type" };
 const juce::Identifier DirectoryModel::DirOpenKey { "dir_open" };
+const juce::String DirectoryModel::TemporaryFilePrefix { ".orv-saving-" };
+
+bool DirectoryModel::IsTemporaryFile (const juce::File& file)
+{
+    return file.getFileName().startsWith (TemporaryFilePrefix);
+}
 
 bool DirectoryModel::IsDirOpen (juce::ValueTree node)
 {
@@ -26,8 +32,40 @@ void DirectoryModel::addUpdateHandler (IUpdateHandler* handler)
     updateHandlers.push_back (handler);
 }
 
+namespace
+{
+    void removeVanished (juce::ValueTree node, const juce::File& folder, const std::vector<juce::ValueTree>& keep)
+    {
+        for (auto index = node.getNumChildren(); --index >= 0;)
+        {
+            auto child = node.getChild (index);
+
+            if (std::find (keep.begin(), keep.end(), child) != keep.end())
+                continue;
+
+            const auto file = folder.getChildFile (child.getType().toString());
+
+            if (file.exists())
+                removeVanished (child, file, keep);
+            else
+                node.removeChild (index, nullptr);
+        }
+    }
+} // namespace
+
+void DirectoryModel::rescan (const std::vector<juce::ValueTree>& keep)
+{
+    if (! tree.isValid())
+        return;
+
+    removeVanished (tree, rootFolder, keep);
+    initialize (rootFolder, scanFilter);
+}
+
 void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter* filter)
 {
+    scanFilter = filter;
+
     if (! tree.isValid())
     {
         rootFolder = root;
@@ -41,6 +79,10 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
     FolderWalk::walk (rootPath, true, [&] (const std::filesystem::path& entry, bool isDirectory)
     {
         const juce::File file (juce::String::fromUTF8 (entry.c_str()));
+
+        if (IsTemporaryFile (file))
+            return false;
+
         const auto taken = filter == nullptr
                         || (isDirectory ? filter->isDirectorySuitable (file) : filter->isFileSuitable (file));
 

@@ -27,6 +27,12 @@ public:
     /** Anything that is not a folder, also entries that cannot be examined. */
     static constexpr int FileType = 2;
 
+    /** The start of the names of files that are being written and renamed
+        into place (".orv-saving-" and 16 hex digits): hidden, and never
+        shown in a tree, neither by a scan nor through watched changes. */
+    static const juce::String TemporaryFilePrefix;
+    static bool IsTemporaryFile (const juce::File& file);
+
     static bool IsDirOpen (juce::ValueTree node);
     /** Only folders open and close; other nodes are left alone. */
     static void SetDirOpen (juce::ValueTree node, bool open);
@@ -41,6 +47,12 @@ public:
         existing tree. */
     void initialize (const juce::File& root, const juce::FileFilter* filter);
 
+    /** Brings the tree back in line with the disk after changes went
+        unreported: nodes whose entries are gone are removed, then the folder
+        is scanned again with the filter of initialize. Nodes in keep (the
+        roots of other trees hung below this one) are left alone. */
+    void rescan (const std::vector<juce::ValueTree>& keep);
+
     /** Sets "file_type", then runs every handler's onAdd. */
     void handleAddUpdate (juce::ValueTree node, juce::File file) const;
     /** Runs every handler's onModify. */
@@ -48,6 +60,7 @@ public:
 
 private:
     std::vector<IUpdateHandler*> updateHandlers;
+    const juce::FileFilter* scanFilter = nullptr;
 };
 
 } // namespace orv

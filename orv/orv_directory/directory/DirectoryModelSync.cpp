@@ -72,11 +72,57 @@ void DirectoryModelSync::handleFileAction (WatchId watchId,
     if (file != rootFolder && ! file.isAChildOf (rootFolder))
         return;
 
-    juce::MessageManager::callAsync ([self = selfReference, watchId, dir, filename, action, oldFilename]
+    post ([watchId, dir, filename, action, oldFilename] (DirectoryModelSync& sync)
+    {
+        sync.messageThreadHandleFileAction (watchId, dir, filename, action, oldFilename);
+    });
+}
+
+void DirectoryModelSync::handleMissedFileActions (WatchId watchId, const std::string&)
+{
+    {
+        const std::lock_guard<std::mutex> lock (watchesMutex);
+
+        if (watches.count (watchId) == 0)
+            return;
+    }
+
+    // The whole root: what went unreported may lie anywhere below it.
+    post ([watchId] (DirectoryModelSync& sync) { sync.messageThreadRescan (watchId); });
+}
+
+void DirectoryModelSync::post (std::function<void (DirectoryModelSync&)> call)
+{
+    juce::MessageManager::callAsync ([self = selfReference, call = std::move (call)]
     {
         if (auto* sync = self.get())
-            sync->messageThreadHandleFileAction (watchId, dir, filename, action, oldFilename);
+            call (*sync);
     });
+}
+
+void DirectoryModelSync::messageThreadRescan (WatchId watchId)
+{
+    const auto found = watches.find (watchId);
+
+    if (found == watches.end())
+        return;
+
+    auto& entry = found->second;
+    std::vector<juce::ValueTree> otherRoots;
+
+    for (const auto& [otherId, other] : watches)
+        if (other.model != entry.model)
+            otherRoots.push_back (other.model->getTree());
+
+    entry.model->rescan (otherRoots);
+
+    auto root = entry.model->getTree();
+
+    if (entry.detachedFrom.isValid() && ! root.getParent().isValid() && entry.rootFolder.isDirectory())
+    {
+        entry.detachedFrom.appendChild (root, nullptr);
+        entry.detachedFrom = {};
+    }
 }
 
 void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
@@ -93,6 +139,11 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
     auto& model = *found->second.model;
     const auto* filter = found->second.filter;
     const auto file = fileOf (dir, filename);
+
+    // A file being saved comes and goes under its temporary name; only its
+    // rename into place shows.
+    if (action != FileAction::Moved && DirectoryModel::IsTemporaryFile (file))
+        return;
 
     if (filter != nullptr)
     {
@@ -133,7 +184,12 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
             auto parent = node.getParent();
 
             if (node.isValid() && parent.isValid())
+            {
+                if (node == model.getTree())
+                    found->second.detachedFrom = parent;
+
                 parent.removeChild (node, nullptr);
+            }
 
             break;
         }

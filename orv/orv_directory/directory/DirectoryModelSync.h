@@ -18,6 +18,9 @@ public:
         /** Applied to this watch's events, or null for none. Not owned. */
         const juce::FileFilter* filter = nullptr;
         juce::File rootFolder;
+        /** Where the model's root node hung before its folder went away; it
+            goes back there when the folder comes back. */
+        juce::ValueTree detachedFrom;
     };
 
     DirectoryModelSync();
@@ -40,6 +43,15 @@ public:
                            FileAction action,
                            const std::string& oldFilename) override;
 
+    /** The watcher's callback when changes went unreported (its queue
+        overflowed, or the watch had to be made again): posts a rescan of the
+        watched model to the message thread. */
+    void handleMissedFileActions (WatchId watchId, const std::string& dir) override;
+
+    /** Rescans the watched model, and hangs its root node back where it was
+        when its folder has come back. Message thread. */
+    void messageThreadRescan (WatchId watchId);
+
     /** Applies one change to the watched model's tree. Message thread. */
     void messageThreadHandleFileAction (WatchId watchId,
                                         const std::string& dir,
@@ -49,6 +61,8 @@ public:
 
 private:
     static juce::File fileOf (const std::string& dir, const std::string& filename);
+    /** Runs the call on the message thread unless the sync is gone by then. */
+    void post (std::function<void (DirectoryModelSync&)> call);
 
     // Written on the message thread, read on the watcher's thread.
     std::mutex watchesMutex;

@@ -63,11 +63,16 @@ void TreeViewSelector::keyUp()
 
     if (cursor.sibling (-1))
     {
-        // Down to the last visible node inside an open folder; an open folder
-        // without children is itself the node above.
-        for (auto node = cursor.getNode(); DirectoryModel::IsDirOpen (node) && node.getNumChildren() > 0;
-             node = cursor.getNode())
-            cursor.moveTo (node.getChild (node.getNumChildren() - 1));
+        // Down to the last visible node inside an open folder. An open folder
+        // without children is passed over to its previous sibling; when it has
+        // none, the walk ends on that folder.
+        for (auto node = cursor.getNode(); DirectoryModel::IsDirOpen (node); node = cursor.getNode())
+        {
+            if (node.getNumChildren() > 0)
+                cursor.moveTo (node.getChild (node.getNumChildren() - 1));
+            else if (! cursor.sibling (-1))
+                break;
+        }
     }
     else
     {

@@ -8,7 +8,8 @@ struct FileWatcher::Impl
         FileWatchListener* listener = nullptr;
         bool recursive = false;
         /** Set while the watch is served by polling. */
-        std::unique_ptr<PollingWatch> polling;
+        /** Shared, so that the watcher's thread can poll it unlocked. */
+        std::shared_ptr<PollingWatch> polling;
     };
 
     using Clock = std::chrono::steady_clock;
@@ -101,13 +102,40 @@ struct FileWatcher::Impl
         return (int) timeout.count();
     }
 
-    void moveToPolling (WatchId watchId)
+    // Called unlocked: the new picture is a walk of the whole folder tree.
+    void moveToPolling (WatchId watchId, std::vector<WatchEvent>& events)
     {
-        inotify->remove (watchId);
-        const auto found = watches.find (watchId);
+        std::string folder;
+        bool recursive = false;
 
-        if (found != watches.end())
-            found->second.polling = std::make_unique<PollingWatch> (watchId, found->second.folder, found->second.recursive);
+        {
+            const std::lock_guard<std::mutex> lock (stateMutex);
+            inotify->remove (watchId);
+            const auto found = watches.find (watchId);
+
+            if (found == watches.end())
+                return;
+
+            folder = found->second.folder;
+            recursive = found->second.recursive;
+        }
+
+        auto polling = std::make_shared<PollingWatch> (watchId, folder, recursive);
+
+        {
+            const std::lock_guard<std::mutex> lock (stateMutex);
+            const auto found = watches.find (watchId);
+
+            if (found == watches.end())
+                return;
+
+            found->second.polling = polling;
+        }
+
+        // Changes between the last native event and the first picture went
+        // unseen.
+        if (! polling->isGone())
+            events.push_back (missedEvent (watchId, folder));
     }
 
     void run()
@@ -145,19 +173,22 @@ struct FileWatcher::Impl
             drainWake();
 
             std::vector<WatchEvent> events;
+            std::vector<WatchId> exhausted;
+            std::vector<std::shared_ptr<PollingWatch>> due;
 
             {
-                const std::lock_guard<std::mutex> lock (stateMutex);
+                // The reader lets go of the lock while it walks a folder
+                // tree that appeared, so that addWatch, removeWatch and
+                // getBackend never wait for a long walk.
+                std::unique_lock<std::mutex> lock (stateMutex);
                 const auto now = Clock::now();
 
                 if (inotify != nullptr)
                 {
-                    std::vector<WatchId> exhausted;
-
                     if (inotifyIndex >= 0 && (descriptors[inotifyIndex].revents & POLLIN) != 0)
-                        inotify->read (events, exhausted);
+                        inotify->read (events, exhausted, lock);
                     else if (movePending && now - movePendingSince >= moveWait)
-                        inotify->flushPendingMove (events);
+                        inotify->flushPendingMove (events, lock);
 
                     if (! inotify->hasPendingMove())
                     {
@@ -168,20 +199,24 @@ struct FileWatcher::Impl
                         movePending = true;
                         movePendingSince = now;
                     }
-
-                    for (const auto watchId : exhausted)
-                        moveToPolling (watchId);
                 }
 
                 if (now >= nextPoll)
                 {
                     for (auto& [watchId, watch] : watches)
                         if (watch.polling != nullptr)
-                            watch.polling->poll (events);
+                            due.push_back (watch.polling);
 
                     nextPoll = now + options.pollInterval;
                 }
             }
+
+            // Both walk whole folder trees, and so run unlocked.
+            for (const auto watchId : exhausted)
+                moveToPolling (watchId, events);
+
+            for (const auto& polling : due)
+                polling->poll (events);
 
             deliver (events);
         }
@@ -267,7 +302,7 @@ WatchId FileWatcher::addWatch (const std::string& folder, FileWatchListener* lis
         watch.recursive = recursive;
 
         if (impl->inotify == nullptr || ! impl->inotify->add (watchId, path, recursive))
-            watch.polling = std::make_unique<PollingWatch> (watchId, path, recursive);
+            watch.polling = std::make_shared<PollingWatch> (watchId, path, recursive);
 
         impl->watches.emplace (watchId, std::move (watch));
     }

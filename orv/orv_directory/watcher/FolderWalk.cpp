@@ -38,8 +38,9 @@ void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, cons
     };
 
     enter (folder);
+    std::size_t listed = 0;
 
-    while (! open.empty())
+    while (! open.empty() && listed < MaxEntries)
     {
         auto& iterator = open.back();
 
@@ -58,7 +59,9 @@ void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, cons
         if (error)
             open.back() = std::filesystem::directory_iterator();
 
-        if (visit (entry, entryIsDirectory) && entryIsDirectory && recursive)
+        ++listed;
+
+        if (visit (entry, entryIsDirectory) && entryIsDirectory && recursive && open.size() < MaxDepth)
             enter (entry);
     }
 }

@@ -10,6 +10,11 @@ namespace orv
     parents, or two links to one folder) is listed and not entered again.
     Entries that cannot be examined are listed as files; folders that cannot
     be read are listed and not entered.
+
+    A walk is bounded, so that a link to the file-system root or to the home
+    folder inside a watched folder cannot make it list the whole disk: it
+    enters folders at most MaxDepth levels below the start and stops after
+    MaxEntries entries. No real preset library comes near either bound.
 */
 class FolderWalk
 {
@@ -17,6 +22,9 @@ public:
     /** Called for every entry; for a folder, returning false skips its
         contents. */
     using Visitor = std::function<bool (const std::filesystem::path& entry, bool isDirectory)>;
+
+    static constexpr std::size_t MaxDepth = 16;
+    static constexpr std::size_t MaxEntries = 20000;
 
     /** With recursive false only the folder's direct entries are listed. */
     static void walk (const std::filesystem::path& folder, bool recursive, const Visitor& visit);

@@ -97,36 +97,70 @@ void InotifyWatches::addTree (WatchId watchId, Watch& watch, const std::string& 
     if (! watch.recursive || (watch.exhausted && ! reportContents))
         return;
 
-    FolderWalk::walk (watch.folderWithSeparator + relativeFolder, true,
+    // The watch may go while the lock is let go of; only copies are used.
+    const auto base = watch.folderWithSeparator;
+    const auto addEvent = [&] (const std::string& relativeParent, const std::string& name)
+    {
+        WatchEvent event;
+        event.watchId = watchId;
+        event.dir = base + (relativeParent.empty() ? std::string() : relativeParent + "/");
+        event.filename = name;
+        event.action = FileAction::Add;
+        events->push_back (std::move (event));
+    };
+
+    // Only the reading thread may let go of its lock; addWatch's walk on the
+    // caller's thread keeps it.
+    auto* const lock = std::this_thread::get_id() == walkThread ? walkLock : nullptr;
+
+    if (lock != nullptr)
+        lock->unlock();
+
+    FolderWalk::walk (base + relativeFolder, true,
                       [&] (const std::filesystem::path& entry, bool isDirectory)
     {
-        const auto relativePath = entry.string().substr (watch.folderWithSeparator.size());
+        const auto relativePath = entry.string().substr (base.size());
 
         if (reportContents && events != nullptr)
         {
             const auto parent = entry.parent_path().string();
-            const auto relativeParent = parent.size() > watch.folderWithSeparator.size()
-                                            ? parent.substr (watch.folderWithSeparator.size())
-                                            : std::string();
-            events->push_back (eventFor (watchId, watch, relativeParent, entry.filename().string(), FileAction::Add));
+            addEvent (parent.size() > base.size() ? parent.substr (base.size()) : std::string(),
+                      entry.filename().string());
         }
 
         if (! isDirectory)
             return false;
 
-        // Out of kernel watches: the rest is only walked to report it.
-        if (! watch.exhausted)
+        // Each kernel watch is made under the lock, on the watch as it is now.
+        if (lock != nullptr)
+            lock->lock();
+
+        bool enter = reportContents;
+        const auto found = watches.find (watchId);
+
+        if (found == watches.end())
         {
-            const auto result = addFolder (watchId, watch, relativePath);
+            enter = false;
+        }
+        else if (! found->second.exhausted)
+        {
+            // Out of kernel watches: the rest is only walked to report it.
+            const auto result = addFolder (watchId, found->second, relativePath);
 
             if (result == AddResult::exhausted)
-                watch.exhausted = true;
+                found->second.exhausted = true;
             else
-                return result == AddResult::added || result == AddResult::alreadyHere;
+                enter = result == AddResult::added || result == AddResult::alreadyHere;
         }
 
-        return reportContents;
+        if (lock != nullptr)
+            lock->unlock();
+
+        return enter;
     });
+
+    if (lock != nullptr)
+        lock->lock();
 }
 
 void InotifyWatches::releaseDescriptor (int kernelWatch, WatchId watchId)
@@ -207,8 +241,11 @@ WatchEvent InotifyWatches::eventFor (WatchId watchId, const Watch& watch, const 
     return event;
 }
 
-void InotifyWatches::read (std::vector<WatchEvent>& events, std::vector<WatchId>& exhausted)
+void InotifyWatches::read (std::vector<WatchEvent>& events, std::vector<WatchId>& exhausted,
+                           std::unique_lock<std::mutex>& lock)
 {
+    walkLock = &lock;
+    walkThread = std::this_thread::get_id();
     alignas (struct inotify_event) char buffer[16384];
 
     for (;;)
@@ -226,12 +263,24 @@ void InotifyWatches::read (std::vector<WatchEvent>& events, std::vector<WatchId>
         }
     }
 
+    walkLock = nullptr;
+    walkThread = {};
+
     for (const auto& [watchId, watch] : watches)
         if (watch.exhausted)
             exhausted.push_back (watchId);
 }
 
-void InotifyWatches::flushPendingMove (std::vector<WatchEvent>& events)
+void InotifyWatches::flushPendingMove (std::vector<WatchEvent>& events, std::unique_lock<std::mutex>& lock)
+{
+    walkLock = &lock;
+    walkThread = std::this_thread::get_id();
+    flushMove (events);
+    walkLock = nullptr;
+    walkThread = {};
+}
+
+void InotifyWatches::flushMove (std::vector<WatchEvent>& events)
 {
     if (! pendingMove.has_value())
         return;
@@ -246,18 +295,12 @@ void InotifyWatches::handle (const struct inotify_event& event, std::vector<Watc
     const bool movedTo = (event.mask & IN_MOVED_TO) != 0;
 
     if (pendingMove.has_value() && ! (movedTo && event.cookie == pendingMove->cookie))
-        flushPendingMove (events);
+        flushMove (events);
 
     if ((event.mask & IN_Q_OVERFLOW) != 0)
     {
         for (const auto& [watchId, watch] : watches)
-        {
-            WatchEvent missed;
-            missed.watchId = watchId;
-            missed.dir = watch.folderWithSeparator;
-            missed.missed = true;
-            events.push_back (std::move (missed));
-        }
+            events.push_back (missedEvent (watchId, watch.folder));
 
         return;
     }
@@ -410,6 +453,9 @@ void InotifyWatches::handleRootGone (WatchId watchId, std::vector<WatchEvent>& e
     events.push_back (folderGoneEvent (watchId, watch.folder));
 
     dropTree (watchId, watch, {});
+
+    // Polling notices when the folder is made again; inotify cannot.
+    watch.exhausted = true;
 }
 
 } // namespace orv

@@ -8,7 +8,8 @@ namespace orv
     The kernel reports a rename as two events sharing a cookie; the second may
     arrive in a later read, so an unmatched "moved from" waits until the next
     read or until flushPendingMove, after which it counts as a move out of the
-    tree. Used under the FileWatcher's state lock only.
+    tree. Used under the FileWatcher's state lock only (which read lets go
+    of while it walks).
 */
 class InotifyWatches
 {
@@ -30,14 +31,17 @@ public:
     bool contains (WatchId watchId) const { return watches.count (watchId) != 0; }
 
     /** Reads what the kernel has queued and appends it as events. Watches
-        that ran out of kernel watches on the way are appended to exhausted:
-        their events so far are reported, and the caller must move them to
-        another back end. */
-    void read (std::vector<WatchEvent>& events, std::vector<WatchId>& exhausted);
+        that ran out of kernel watches on the way, or whose folder went away,
+        are appended to exhausted: their events so far are reported, and the
+        caller must move them to another back end. The state lock is released
+        while a folder tree that appeared is walked, and taken again for each
+        kernel watch made on the way. */
+    void read (std::vector<WatchEvent>& events, std::vector<WatchId>& exhausted, std::unique_lock<std::mutex>& lock);
 
     bool hasPendingMove() const noexcept { return pendingMove.has_value(); }
-    /** The pending "moved from" has waited long enough: it left the tree. */
-    void flushPendingMove (std::vector<WatchEvent>& events);
+    /** The pending "moved from" has waited long enough: it left the tree.
+        Lets go of the lock as read does. */
+    void flushPendingMove (std::vector<WatchEvent>& events, std::unique_lock<std::mutex>& lock);
 
 private:
     struct Watch
@@ -81,6 +85,7 @@ private:
     void renameTree (WatchId watchId, Watch& watch, const std::string& from, const std::string& to);
     void releaseDescriptor (int kernelWatch, WatchId watchId);
 
+    void flushMove (std::vector<WatchEvent>& events);
     void handle (const struct inotify_event& event, std::vector<WatchEvent>& events);
     void handleMove (const PendingMove& from, int toDescriptor, const std::string& toName,
                      std::vector<WatchEvent>& events);
@@ -95,6 +100,9 @@ private:
     std::map<WatchId, Watch> watches;
     std::map<int, std::vector<Owner>> owners;
     std::optional<PendingMove> pendingMove;
+    /** During read: the state lock, which a walk may let go of. */
+    std::unique_lock<std::mutex>* walkLock = nullptr;
+    std::thread::id walkThread;
 };
 
 } // namespace orv

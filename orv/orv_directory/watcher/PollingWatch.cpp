@@ -76,7 +76,17 @@ WatchEvent PollingWatch::eventFor (const std::string& relativePath, FileAction a
 void PollingWatch::poll (std::vector<WatchEvent>& events)
 {
     if (gone)
+    {
+        // Back again (the user made the folder anew): what it holds now is
+        // for the listener to find out.
+        if (takePicture (picture))
+        {
+            gone = false;
+            events.push_back (missedEvent (watchId, folder));
+        }
+
         return;
+    }
 
     Picture now;
 

@@ -17,9 +17,12 @@ public:
     PollingWatch (WatchId watchId, std::string folder, bool recursive);
 
     /** Looks at the folder again and appends what changed since last time.
-        Once the watched folder itself is gone, reports that once and then
-        nothing more. */
+        When the watched folder itself goes, reports that once; when it comes
+        back, reports missed changes and watches it from then on. */
     void poll (std::vector<WatchEvent>& events);
+
+    /** Whether the folder was missing when last looked at. */
+    bool isGone() const noexcept { return gone; }
 
 private:
     struct EntryState

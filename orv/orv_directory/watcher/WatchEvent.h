@@ -41,4 +41,14 @@ inline WatchEvent folderGoneEvent (WatchId watchId, const std::string& folder)
     return event;
 }
 
+/** What a watch reports when changes below it went unreported. */
+inline WatchEvent missedEvent (WatchId watchId, const std::string& folder)
+{
+    WatchEvent event;
+    event.watchId = watchId;
+    event.dir = withTrailingSeparator (folder);
+    event.missed = true;
+    return event;
+}
+
 } // namespace orv

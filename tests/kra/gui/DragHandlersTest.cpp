@@ -267,4 +267,89 @@ INSTANTIATE_TEST_SUITE_P (
                      ToggleCase { "DisabledIgnored", 0.0f, left, false, 0.0f }),
     [] (const auto& info) { return std::string (info.param.name); });
 
+// A parameter whose value is NaN (a host may write anything) moves from its
+// default; no NaN may reach the host.
+struct NanCase
+{
+    const char* name;
+    bool wheel;
+    float expected;
+};
+
+class KraGuiNanStart : public testing::TestWithParam<NanCase>
+{
+};
+
+TEST_P (KraGuiNanStart, MovesFromTheDefault)
+{
+    const auto& c = GetParam();
+    RecordedParameter p (RecordedParameter::continuous ({ 0.0f, 1.0f }, 0.4f));
+    p.parameter.setValue (std::numeric_limits<float>::quiet_NaN());
+
+    juce::Component slider;
+    slider.setSize (100, 100);
+    Knob knob (&slider, &p.parameter);
+
+    if (c.wheel)
+    {
+        knob.mouseWheelMove (makeMouseEvent (slider, { 25, 25 }, 0), makeWheel (0.2f));
+    }
+    else
+    {
+        knob.mouseDown (makeMouseEvent (slider, { 10, 10 }, left));
+        knob.mouseDrag (makeMouseEvent (slider, { 35, 10 }, left));
+        knob.mouseUp (makeMouseEvent (slider, { 35, 10 }, left));
+    }
+
+    EXPECT_NEAR (p.parameter.getValue(), c.expected, 1e-6f);
+    ASSERT_FALSE (p.values.empty());
+
+    for (const auto value : p.values)
+        EXPECT_TRUE (std::isfinite (value));
+}
+
+INSTANTIATE_TEST_SUITE_P (KraGui,
+                          KraGuiNanStart,
+                          testing::Values (NanCase { "Wheel", true, 0.45f }, NanCase { "Drag", false, 0.5f }),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+struct ChoiceSetCase
+{
+    const char* name;
+    juce::ModifierKeys mods;
+    float start;
+    Events expected;
+};
+
+class KraGuiChoiceSetListener : public testing::TestWithParam<ChoiceSetCase>
+{
+};
+
+TEST_P (KraGuiChoiceSetListener, LeftClickSetsTheChoiceInOneGesture)
+{
+    const auto& c = GetParam();
+    // Four choices: index 2 is 2/3 normalised.
+    RecordedParameter p (RecordedParameter::choice ({ "A", "B", "C", "D" }));
+    p.parameter.setValue (c.start);
+
+    juce::Component button;
+    button.setSize (40, 20);
+    kra::ChoiceSetListener listener (&button, &p.parameter, 2);
+
+    listener.click (c.mods);
+
+    EXPECT_EQ (p.events, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    KraGui,
+    KraGuiChoiceSetListener,
+    testing::Values (ChoiceSetCase { "Left", left, 0.0f, { "begin", valueEvent (2.0f / 3.0f), "end" } },
+                     ChoiceSetCase { "LeftWithCtrl", leftCtrl, 0.0f, { "begin", valueEvent (2.0f / 3.0f), "end" } },
+                     ChoiceSetCase { "LeftOnTheChoiceWritesAgain", left, 2.0f / 3.0f,
+                                     { "begin", valueEvent (2.0f / 3.0f), "end" } },
+                     ChoiceSetCase { "RightIgnored", right, 0.0f, {} },
+                     ChoiceSetCase { "MiddleIgnored", middle, 0.0f, {} }),
+    [] (const auto& info) { return std::string (info.param.name); });
+
 } // namespace

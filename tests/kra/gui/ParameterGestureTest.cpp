@@ -142,4 +142,22 @@ TEST (KraGuiChoiceParameterGestureSweep, EveryVoiceCountStepsByOne)
     }
 }
 
+// A NaN value steps from the default, never through an integer conversion
+// of the NaN (which gives the lowest integer here and so the first choice).
+TEST (KraGuiChoiceParameterGestureNan, StepsFromTheDefault)
+{
+    for (const auto steps : { -1, 1 })
+    {
+        RecordedParameter p (RecordedParameter::continuous (voices, 8.0f));
+        p.parameter.setValue (std::numeric_limits<float>::quiet_NaN());
+        kra::ParameterHandler handler (&p.parameter);
+
+        kra::ChoiceParameterGesture (handler).affectChoice (steps, false);
+
+        EXPECT_FLOAT_EQ (handler.gestureGetRangedValue(), 8.0f + (float) steps);
+        ASSERT_EQ (p.values.size(), 1u);
+        EXPECT_TRUE (std::isfinite (p.values.front()));
+    }
+}
+
 } // namespace

@@ -5,6 +5,10 @@
 #include "orv/TestFolder.h"
 #include "orv/TreeDump.h"
 
+#include <mutex>
+#include <set>
+#include <thread>
+
 namespace
 {
 using nrl::PresetModel;
@@ -254,6 +258,13 @@ const LoadCase loadCases[] = {
     { "UnknownIdentifiersAreSkipped", stateText ({ { "Nope", 0.9f }, { "Amount", 0.75f } }), 0.1f, 0.0f, 0.75f, "preset" },
     { "NotXmlChangesNothing", "just some text", 0.1f, 0.0f, 0.5f, "init" },
     { "EmptyFileChangesNothing", "", 0.1f, 0.0f, 0.5f, "init" },
+    // What loads nothing keeps the name of what is loaded.
+    { "AnotherRootWithoutValuesChangesNothing", "<foo/>", 0.1f, 0.0f, 0.5f, "init" },
+    { "StateWithoutValuesChangesNothing", "<state/>", 0.1f, 0.0f, 0.5f, "init" },
+    { "OnlyUnknownIdentifiersChangeNothing", stateText ({ { "Nope", 0.9f } }), 0.1f, 0.0f, 0.5f, "init" },
+    { "NonFiniteValueChangesNothing", "<state><param id=\"Gain\" val=\"nan\"/></state>", 0.1f, 0.0f, 0.5f, "init" },
+    // The state reader does not check the root's tag.
+    { "AnotherRootWithValuesLoads", "<preset><param id=\"Gain\" val=\"0.8\"/></preset>", 0.8f, 0.0f, 0.5f, "preset" },
 };
 
 class PresetModelLoad : public ::testing::TestWithParam<LoadCase>
@@ -446,6 +457,117 @@ TEST_P (PresetModelFailedSave, AlertsAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelFailedSave, ::testing::ValuesIn (failedSaveCases),
                           [] (const auto& info) { return std::string (info.param.name); });
 
+/** Records the type of every node added anywhere in a tree. */
+class AddedNodes : public juce::ValueTree::Listener
+{
+public:
+    explicit AddedNodes (juce::ValueTree treeToWatch) : tree (std::move (treeToWatch)) { tree.addListener (this); }
+    ~AddedNodes() override { tree.removeListener (this); }
+
+    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree& child) override
+    {
+        types.add (child.getType().toString());
+    }
+
+    juce::StringArray types;
+
+private:
+    juce::ValueTree tree;
+};
+
+/** Records the name of every entry a raw watcher reports. */
+class NamesSeen : public orv::FileWatchListener
+{
+public:
+    void handleFileAction (orv::WatchId, const std::string&, const std::string& filename, orv::FileAction,
+                           const std::string& oldFilename) override
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        names.insert (filename);
+
+        if (! oldFilename.empty())
+            names.insert (oldFilename);
+    }
+
+    std::set<std::string> seen() const
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        return names;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::set<std::string> names;
+};
+
+// The save goes through a temporary file; a watcher sees it come and go
+// under its recognisable name, and the tree never shows it.
+TEST (PresetModelSaveTrace, TheTreeNeverShowsTheTemporaryFile)
+{
+    PresetLibrary library ([] (auto& f) { f.write ("user/old.nimbrel", stateText ({ { "Gain", 0.9f } })); });
+    AddedNodes added (library.tree());
+    NamesSeen names;
+    orv::FileWatcher watcher;
+    ASSERT_GE (watcher.addWatch (library.userFolder().getFullPathName().toStdString(), &names, true), 0);
+    watcher.watch();
+
+    const auto fresh = library.userFolder().getChildFile ("fresh.nimbrel");
+    const auto old = library.userFolder().getChildFile ("old.nimbrel");
+    library.save (fresh.getFullPathName());
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return library.isSelected (fresh); }));
+    library.save (old.getFullPathName());
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return library.isSelected (old); }));
+    ASSERT_TRUE (orvtest::waitUntil ([&] { return names.seen().count ("old.nimbrel") != 0; }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+
+    // The watcher saw the temporary files, and nothing but them and the
+    // presets.
+    int temporaries = 0;
+
+    for (const auto& name : names.seen())
+    {
+        const auto temporary = juce::String (name).startsWith (orv::DirectoryModel::TemporaryFilePrefix);
+        temporaries += temporary ? 1 : 0;
+        EXPECT_TRUE (temporary || name == "fresh.nimbrel" || name == "old.nimbrel") << name;
+    }
+
+    EXPECT_EQ (temporaries, 2);
+    EXPECT_EQ (added.types, juce::StringArray ("fresh.nimbrel")) << added.types.joinIntoString (" ").toStdString();
+    EXPECT_EQ (library.userFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 2);
+}
+
+// Two savers in one folder at once (two plug-in instances, say): each file
+// ends up whole with the last content written to it, and nothing else is left.
+TEST (PresetModelSaveTrace, ConcurrentSavesIntoOneFolder)
+{
+    orvtest::TestFolder folder;
+    std::atomic<int> failures { 0 };
+
+    const auto saver = [&] (const juce::String& name)
+    {
+        for (int i = 0; i < 200; ++i)
+        {
+            const auto text = name + " " + juce::String (i) + juce::String::repeatedString ("x", 4000 + i);
+            juce::MemoryBlock data (text.toRawUTF8(), text.getNumBytesAsUTF8());
+
+            if (! nrl::PresetModelSync::WriteFileAtomically (folder.file (name), data))
+                ++failures;
+        }
+    };
+
+    std::thread first (saver, "a.nimbrel");
+    std::thread second (saver, "b.nimbrel");
+    first.join();
+    second.join();
+
+    EXPECT_EQ (failures.load(), 0);
+
+    for (const juce::String name : { "a.nimbrel", "b.nimbrel" })
+        EXPECT_EQ (folder.file (name).loadFileAsString(), name + " 199" + juce::String::repeatedString ("x", 4199));
+
+    EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 2);
+}
+
 TEST (PresetModelSaveRequest, EmptyPathOnlyRemovesItself)
 {
     PresetLibrary library;
@@ -523,6 +645,26 @@ TEST (PresetModelLibrary, FilesComingLaterAreShownAndLoad)
         << orvtest::dumpTree (library.tree());
 }
 
+TEST (PresetModelLibrary, UserFolderRemovedAndMadeAgainIsWatchedAgain)
+{
+    PresetLibrary library ([] (auto& f) { f.write ("user/first.nimbrel", stateText ({ { "Gain", 0.7f } })); });
+    const auto userNode = [&] { return library.tree().getChildWithName ("user"); };
+    ASSERT_TRUE (userNode().isValid());
+
+    library.userFolder().deleteRecursively();
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return ! userNode().isValid(); })) << orvtest::dumpTree (library.tree());
+
+    const auto back = library.folder.write ("user/back.nimbrel", stateText ({ { "Gain", 0.3f } }));
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), back).isValid(); }))
+        << orvtest::dumpTree (library.tree());
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[back.nimbrel]]");
+
+    const auto saved = library.userFolder().getChildFile ("saved.nimbrel");
+    library.save (saved.getFullPathName());
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return library.isSelected (saved); })) << orvtest::dumpTree (library.tree());
+    EXPECT_EQ (library.presetName(), "saved");
+}
+
 TEST (PresetModelLibrary, DestroyedWhileEventsArrive)
 {
     orvtest::TestFolder folder;
@@ -534,11 +676,19 @@ TEST (PresetModelLibrary, DestroyedWhileEventsArrive)
     {
         auto model = std::make_unique<PresetModel> (folder.file ("system"), folder.file ("user"));
         auto sync = std::make_unique<nrl::PresetModelSync> (model->getTree(), processor, [] (auto&, auto&) {});
-        orvtest::pumpUntil ([&] { return model->getTree().getChildWithName ("user").getNumChildren() > 0; }, 1000);
+        EXPECT_TRUE (orvtest::pumpUntil ([&] { return model->getTree().getChildWithName ("user").getNumChildren() > 0; },
+                                         1000));
         juce::Thread::sleep (20);
+        auto tree = model->getTree();
         sync.reset();
         model.reset();
+        const auto afterTeardown = orvtest::dumpTree (tree);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+
+        // Changes posted before the teardown reach neither the tree nor the
+        // processor.
+        EXPECT_EQ (orvtest::dumpTree (tree), afterTeardown);
+        EXPECT_EQ (processor.state(), TestProcessor().state());
     }
 }
 

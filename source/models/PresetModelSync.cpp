@@ -51,7 +51,7 @@ namespace
         if (data.getSize() == 0 || data.getSize() > (size_t) std::numeric_limits<int>::max())
             return false;
 
-        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()))
+        return kra::PluginProcessor::parseStateText (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()))
             != nullptr;
     }
 

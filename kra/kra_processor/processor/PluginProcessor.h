@@ -48,6 +48,16 @@ public:
         allocates or locks. */
     void dispatchParameterChanges();
 
+    /** Parses a state or preset text; nullptr for text that is not XML and
+        for what no state contains: a document type declaration (entities
+        can recurse) or elements nested deeper than MaxStateDepth (the
+        parser recurses once per level). */
+    static std::unique_ptr<juce::XmlElement> parseStateText (const juce::String& text);
+
+    /** A state is two levels deep; this leaves room and stays far from what
+        exhausts a stack. */
+    static constexpr int MaxStateDepth = 16;
+
     /** The state XML text for the current values. */
     juce::String createStateText() const;
 

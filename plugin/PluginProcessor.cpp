@@ -60,6 +60,7 @@ void NimbrelAudioProcessor::defineOwnParameters()
     voiceCount.defaultValue = 8;
     voiceCount.name = "Voices";
     voiceCount.valueToText = &nrl::ParameterTextFunctions::Discrete;
+    voiceCount.textToValue = &nrl::ParameterTextFunctions::DiscreteFromText;
     voiceCount.onChange = [this] (float value) { setVoiceCount (value); };
     voiceCount.versionHint = 1;
     parameterDirector.publicDirector.intParameters.push_back (std::move (voiceCount));
@@ -108,6 +109,12 @@ void NimbrelAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBloc
 
     safetyLimiter.prepare (sampleRate);
     effectChain.prepare (getTotalNumOutputChannels(), sampleRate, samplesPerBlock);
+
+    // The limiter runs on stereo buffers only (the host's buffer holds the
+    // larger of the input and output channel counts); there its lookahead
+    // delays the output, which the host must know to keep the track in time.
+    const auto runsLimiter = std::max (getTotalNumInputChannels(), getTotalNumOutputChannels()) == 2;
+    setLatencySamples (runsLimiter ? juce::roundToInt (safetyLimiter.getDelayInSamples()) : 0);
 }
 
 void NimbrelAudioProcessor::releaseResources()
@@ -122,6 +129,8 @@ void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
     if (bypassed)
         return;
+
+    zeroNonFiniteInput (buffer);
 
     auto splitter = splitterCreator.create (buffer, midi, getPlayHead());
     nrl::MonoModulators::ValueTable monoValues {};
@@ -138,6 +147,16 @@ void NimbrelAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
     if (editorCounter.load (std::memory_order_relaxed) > 0)
         publish (monoValues);
+}
+
+void NimbrelAudioProcessor::zeroNonFiniteInput (juce::AudioBuffer<float>& buffer) noexcept
+{
+    const auto numChannels = std::min (buffer.getNumChannels(), static_cast<int> (nrl::MaxChannels));
+
+    for (int c = 0; c < numChannels; ++c)
+        for (auto& sample : std::span (buffer.getWritePointer (c), static_cast<std::size_t> (buffer.getNumSamples())))
+            if (! std::isfinite (sample))
+                sample = 0.0f;
 }
 
 void NimbrelAudioProcessor::modulateSection (nrl::MonoModulators::ValueTable& monoValues,
@@ -169,7 +188,7 @@ void NimbrelAudioProcessor::processSection (juce::AudioBuffer<float>& buffer,
         vectorSpaceProcessors[space].performTransformation();
     }
 
-    // Only the first 11 channels reach the chain; any beyond pass untouched.
+    // Only the first 11 channels are in the section; any beyond pass untouched.
     std::array<std::span<float>, nrl::MaxChannels> channels;
     const auto numChannels = std::min (static_cast<std::size_t> (buffer.getNumChannels()), nrl::MaxChannels);
 

@@ -54,6 +54,10 @@ private:
     void defineOwnParameters();
     void createParameters();
     void setVoiceCount (float realValue);
+    /** Reads every sample that is not finite as 0 in the channels the chain
+        processes, so that one bad sample from upstream cannot stay in a
+        delay line or the limiter. */
+    static void zeroNonFiniteInput (juce::AudioBuffer<float>& buffer) noexcept;
     /** Fills the mono table from the macros and the LFOs' current values, then
         lets the LFO controllers apply it and the LFOs advance over the section. */
     void modulateSection (nrl::MonoModulators::ValueTable& monoValues, double sectionPpq, int numSamples);

@@ -19,6 +19,7 @@ END_JUCE_MODULE_DECLARATION
 #include <array>
 #include <charconv>
 #include <map>
+#include <string_view>
 
 #include "processor/PluginProcessor.h"
 #include "processor/DummyAudioProcessor.h"

@@ -23,6 +23,10 @@ int sectionLengthInSamples (double milliseconds, double sampleRate) noexcept
 
     return (int) samples;
 }
+double finiteOr (const juce::Optional<double>& value, double fallback) noexcept
+{
+    return value.hasValue() && std::isfinite (*value) ? *value : fallback;
+}
 } // namespace
 
 BufferSplitter BufferSplitter::Creator::create (juce::AudioBuffer<float>& buffer,
@@ -37,16 +41,20 @@ BufferSplitter BufferSplitter::Creator::create (juce::AudioBuffer<float>& buffer
     auto ppqPerSample = 0.0;
 
     // Without a sample rate (before prepare) no time passes, so the running
-    // position never turns infinite.
+    // position never turns infinite. A tempo or position that is not finite
+    // counts as none.
     if (position.hasValue() && sampleRate > 0.0)
-        ppqPerSample = TempoSyncUtility::PpqPerSample (position->getBpm().orFallback (120.0), sampleRate);
+        ppqPerSample = TempoSyncUtility::PpqPerSample (finiteOr (position->getBpm(), 120.0), sampleRate);
 
-    runningPpqPosition += buffer.getNumSamples() * ppqPerSample;
+    if (const auto advanced = runningPpqPosition + buffer.getNumSamples() * ppqPerSample; std::isfinite (advanced))
+        runningPpqPosition = advanced;
+    else
+        ppqPerSample = 0.0;
 
     auto startPpq = 0.0;
 
     if (position.hasValue())
-        startPpq = position->getPpqPosition().orFallback (runningPpqPosition);
+        startPpq = finiteOr (position->getPpqPosition(), runningPpqPosition);
 
     return { buffer, startPpq, ppqPerSample, sectionLengthInSamples (sectionLengthMs, sampleRate) };
 }
@@ -72,7 +80,8 @@ BufferSplitter::Section BufferSplitter::getNext() noexcept
 
     count = std::max (count, 0);
 
-    view.setDataToReferTo (hostBuffer.getArrayOfWritePointers(), hostBuffer.getNumChannels(), handedOut, count);
+    const auto numChannels = std::min (hostBuffer.getNumChannels(), MaxChannels);
+    view.setDataToReferTo (hostBuffer.getArrayOfWritePointers(), numChannels, handedOut, count);
 
     const Section section { &view, ppqPosition };
 

@@ -3,15 +3,23 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include "parameters/ModulatorIds.h"
+
 namespace nrl
 {
 /** Cuts one host block into consecutive sections, each a view of the host's
-    samples in every channel with its start position in quarter notes (ppq).
-    One splitter is made per block on the audio thread; it never allocates
-    (the view refers to the host's samples) and never locks. */
+    samples in its first MaxChannels channels with its start position in
+    quarter notes (ppq). One splitter is made per block on the audio thread;
+    it never allocates (the view refers to the host's samples) and never
+    locks. */
 class BufferSplitter
 {
 public:
+    /** The chain serves no more channels; the rest stay out of the view,
+        whose table of channel pointers would otherwise be allocated from 32
+        channels on. */
+    static constexpr int MaxChannels = static_cast<int> (nrl::MaxChannels);
+
     struct Section
     {
         /** Valid until the next getNext call; writing to it writes the host buffer. */

@@ -16,8 +16,8 @@ LfoModulatorController::ParameterIds::ParameterIds (int n)
 
 LfoModulatorController::LfoModulatorController (ParameterDirector& director, const ParameterIds& ids, LfoModulator& lfoToControl)
     : lfo (&lfoToControl),
-      frequency (director, ids.frequency, 0.0f, &ParameterTextFunctions::Percent),
-      scale (director, ids.scale, 1.0f, &ParameterTextFunctions::Percent)
+      frequency (director, ids.frequency, 0.0f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),
+      scale (director, ids.scale, 1.0f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText)
 {
     auto& enable = director.publicDirector.addBool (ids.enable.toIdentifier(), true);
     enable.onChange = [target = lfo] (float value) { target->setEnabled (value >= 0.5f); };

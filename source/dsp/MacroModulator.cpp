@@ -16,6 +16,7 @@ MacroModulator::MacroModulator (ParameterDirector& director, int n)
     options.shortName = "M" + juce::String (n);
     options.onChange = [this] (float realValue) { value = realValue; };
     options.valueToText = &ParameterTextFunctions::Percent;
+    options.textToValue = &ParameterTextFunctions::PercentFromText;
 }
 
 } // namespace nrl

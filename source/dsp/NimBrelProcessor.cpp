@@ -51,6 +51,7 @@ void NimBrelProcessor::defineParameters (ParameterDirector& director)
 
     auto& mixOptions = director.publicDirector.addFloat (Mix, juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f), 1.0f);
     mixOptions.valueToText = &ParameterTextFunctions::Percent;
+    mixOptions.textToValue = &ParameterTextFunctions::PercentFromText;
     mixOptions.onChange = [this] (float value) { mix = value; };
 }
 

@@ -23,8 +23,8 @@ TransformController::ParameterIds::ParameterIds (int space, int transformIndex)
 
 TransformController::TransformController (ParameterDirector& director, const ParameterIds& ids, Transform& transformToControl)
     : transform (&transformToControl),
-      x (director, ids.x, 0.0f, &ParameterTextFunctions::BigPercent),
-      y (director, ids.y, 0.0f, &ParameterTextFunctions::BigPercent)
+      x (director, ids.x, 0.0f, &ParameterTextFunctions::BigPercent, &ParameterTextFunctions::BigPercentFromText),
+      y (director, ids.y, 0.0f, &ParameterTextFunctions::BigPercent, &ParameterTextFunctions::BigPercentFromText)
 {
     auto& type = director.publicDirector.addChoice (ids.type.toIdentifier(),
                                                     ParameterHelpers::enumToStringArray<Transform::Type>(),

@@ -19,24 +19,8 @@ namespace
         if (data.getSize() == 0 || data.getSize() > (size_t) std::numeric_limits<int>::max())
             return {};
 
-        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()));
-    }
-
-    // Whether the state reader takes a value from it. It does not check the
-    // root's tag, so neither does this; a file that sets no parameter loads
-    // nothing and must leave the current preset as it is, name included.
-    bool setsAParameter (const juce::XmlElement& state, const kra::PluginProcessor& processor)
-    {
-        for (auto* element : state.getChildWithTagNameIterator ("param"))
-        {
-            const auto identifier = element->getStringAttribute (element->hasAttribute ("uid") ? "uid" : "id");
-
-            if (identifier.isNotEmpty() && processor.findParameter (identifier) != nullptr
-                && std::isfinite ((float) element->getDoubleAttribute ("val", 0.0)))
-                return true;
-        }
-
-        return false;
+        return kra::PluginProcessor::parseStateText (
+            juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()));
     }
 
     juce::File fileOf (const juce::var& path)
@@ -240,12 +224,13 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
     juce::MemoryBlock data;
     file.loadFileAsData (data);
 
+    // A file that sets no parameter (no state, another root's content, only
+    // unknown identifiers) loaded nothing: the shown name stays too.
     const auto state = parseState (data);
 
-    if (state == nullptr || ! setsAParameter (*state, processor))
+    if (state == nullptr || processor.applyState (*state) == 0)
         return;
 
-    processor.setStateInformation (data.getData(), (int) data.getSize());
     tree.setProperty (PresetModel::CurrentPresetName, file.getFileNameWithoutExtension(), nullptr);
 }
 

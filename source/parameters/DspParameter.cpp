@@ -5,7 +5,8 @@ namespace nrl
 DspParameter::DspParameter (ParameterDirector& director,
                             const ParameterId& id,
                             float defaultValue,
-                            const kra::ValueToTextFunction& valueToText)
+                            const kra::ValueToTextFunction& valueToText,
+                            const kra::TextToValueFunction& textToValue)
 {
     auto& baseOptions = director.publicDirector.addFloat (id.toIdentifier(),
                                                           juce::NormalisableRange<float> (0.0f, 1.0f, 0.0f, 1.0f),
@@ -13,6 +14,7 @@ DspParameter::DspParameter (ParameterDirector& director,
     baseOptions.name = id.name;
     baseOptions.onChange = [this] (float value) { base = value; };
     baseOptions.valueToText = valueToText;
+    baseOptions.textToValue = textToValue;
 
     for (std::size_t k = 0; k < PolyModulators::Size; ++k)
     {

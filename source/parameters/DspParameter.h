@@ -20,7 +20,8 @@ struct DspParameter
     DspParameter (ParameterDirector& director,
                   const ParameterId& id,
                   float defaultValue,
-                  const kra::ValueToTextFunction& valueToText);
+                  const kra::ValueToTextFunction& valueToText,
+                  const kra::TextToValueFunction& textToValue = {});
 
     /** Audio thread: every voice's value from the three spaces' transformed
         points (16 each), so all 16 values are computed. */

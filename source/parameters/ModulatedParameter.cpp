@@ -10,13 +10,15 @@ const juce::NormalisableRange<float> BipolarRange { -1.0f, 1.0f, 0.0f, 1.0f };
 ModulatedParameter::ModulatedParameter (ParameterDirector& director,
                                         const ParameterId& id,
                                         float defaultValue,
-                                        const kra::ValueToTextFunction& valueToText)
+                                        const kra::ValueToTextFunction& valueToText,
+                                        const kra::TextToValueFunction& textToValue)
 {
     auto& baseOptions = director.publicDirector.addFloat (id.toIdentifier(), BipolarRange, defaultValue);
     baseOptions.name = id.name;
     baseOptions.shortName = ParameterId::toDisplayString (id.name);
     baseOptions.onChange = [this] (float value) { base = value; };
     baseOptions.valueToText = valueToText;
+    baseOptions.textToValue = textToValue;
 
     for (std::size_t k = 0; k < MonoModulators::Size; ++k)
     {

@@ -16,7 +16,8 @@ struct ModulatedParameter
     ModulatedParameter (ParameterDirector& director,
                         const ParameterId& id,
                         float defaultValue,
-                        const kra::ValueToTextFunction& valueToText);
+                        const kra::ValueToTextFunction& valueToText,
+                        const kra::TextToValueFunction& textToValue = {});
 
     /** Audio thread: the base plus every amount times its modulator's value,
         limited to -1 .. 1. */

@@ -28,6 +28,17 @@ struct ParameterTextFunctions
     /** The value mapped onto minimum .. maximum as a signed percentage, always
         5 characters or more: "-100%", " 050%". */
     static kra::ValueToTextFunction percentWithRange (float minimum, float maximum);
+
+    /** The readers of those texts, for what a host's parameter field sends:
+        each takes its function's text (or a bare number) back to the
+        normalised value, limited to 0 .. 1. A text that starts with no number
+        gives the parameter's current value, so it changes nothing. */
+    static float DiscreteFromText (const kra::Parameter& parameter, const juce::String& text);
+    static float PercentFromText (const kra::Parameter& parameter, const juce::String& text);
+    static float BigPercentFromText (const kra::Parameter& parameter, const juce::String& text);
+    /** Hertz, or kilohertz with a "k" after the number: "00440hz", "1.5k". */
+    static float FrequencyFromText (const kra::Parameter& parameter, const juce::String& text);
+    static kra::TextToValueFunction percentWithRangeFromText (float minimum, float maximum);
 };
 
 } // namespace nrl

@@ -52,6 +52,10 @@ TEST (HostedVst3, InstantiatesAndNamesItself)
     const auto instance = loadPlugin (48000.0, 512);
     ASSERT_NE (instance, nullptr);
     EXPECT_EQ (instance->getName(), "Nimbrel");
+
+    // A validator rejects a parameter without a title.
+    for (auto* parameter : instance->getParameters())
+        EXPECT_TRUE (parameter->getName (128).isNotEmpty()) << parameter->getParameterIndex();
 }
 
 TEST (HostedVst3, ExposesVoiceCountAndBypassAsTheHostBypass)
@@ -83,6 +87,12 @@ TEST (HostedVst3, ProcessesStereoBlocksAtCommonRatesAndSizes)
             instance->releaseResources();
             instance->setPlayConfigDetails (2, 2, sampleRate, blockSize);
             instance->prepareToPlay (sampleRate, blockSize);
+            // The limiter's lookahead, 10 ms less one sample, reaches the host
+            // as latency through the wrapper's restart request on the message thread.
+            const auto latency = juce::roundToInt (sampleRate / 100.0) - 1;
+            for (int i = 0; i < 100 && instance->getLatencySamples() != latency; ++i)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+            EXPECT_EQ (instance->getLatencySamples(), latency) << sampleRate;
 
             juce::Random random (blockSize);
             juce::AudioBuffer<float> buffer (2, blockSize);

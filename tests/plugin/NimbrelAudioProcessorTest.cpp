@@ -48,7 +48,6 @@ TEST_F (ProcessorFixture, AnswersTheHost)
     EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
     EXPECT_EQ (processor.getNumPrograms(), 0);
     EXPECT_EQ (processor.getProgramName (0), "null");
-    EXPECT_EQ (processor.getLatencySamples(), 0);
 }
 
 TEST_F (ProcessorFixture, VoiceCountIsAContinuousHostParameterFrom1To16)
@@ -79,32 +78,50 @@ TEST_F (ProcessorFixture, BypassPassesAudioBitForBitWhileChangesStillDispatch)
     }
 }
 
-TEST_F (ProcessorFixture, NaNBypassCountsAsBypassed)
+// A NaN from the host is no value: the bypass stays as it was, either way.
+TEST_F (ProcessorFixture, NaNBypassLeavesTheBypassAsItWas)
 {
-    parameter ("Bypass").setValue (std::numeric_limits<float>::quiet_NaN());
-    auto buffer = noise (2, 128, 3);
-    const auto input = buffer;
-    run (buffer);
-    EXPECT_TRUE (identical (buffer, input));
+    for (const auto bypassed : { true, false })
+    {
+        parameter ("Bypass").setValue (bypassed ? 1.0f : 0.0f);
+        auto warmUp = noise (2, 128, 2);
+        run (warmUp);
+
+        parameter ("Bypass").setValue (std::numeric_limits<float>::quiet_NaN());
+        auto buffer = noise (2, 128, 3);
+        const auto input = buffer;
+        run (buffer);
+        EXPECT_EQ (identical (buffer, input), bypassed);
+    }
 }
 
+// Macro 1 at its top (real value 1) shows whether a block published.
 TEST_F (ProcessorFixture, PublishesOnlyWhileAnEditorIsOpen)
 {
-    nrl::MonoModulators::ValueTable mono;
-    mono.fill (42.0f);
+    const auto published = [this]
+    {
+        nrl::MonoModulators::ValueTable mono;
+        mono.fill (42.0f);
+        processor.fillMonoModulationValueTable (mono);
+        return mono[nrl::MonoModulators::indexOf (nrl::MonoModulatorId::Macro1)];
+    };
+
+    parameter ("Macro_1").setValue (1.0f);
+    auto block = noise (2, 64, 4);
+    run (block);
+    EXPECT_EQ (published(), 0.0f) << "no editor, nothing published";
+
+    ++processor.getEditorCounter();
+    run (block);
+    EXPECT_EQ (published(), 1.0f);
 
     juce::AudioBuffer<float> empty (2, 0);
     run (empty);
-    processor.fillMonoModulationValueTable (mono);
-    for (auto v : mono)
-        EXPECT_EQ (v, 0.0f);
-
-    ++processor.getEditorCounter();
-    run (empty);
-    processor.fillMonoModulationValueTable (mono);
-    for (auto v : mono)
-        EXPECT_EQ (v, 0.0f) << "a block of no samples publishes zeros";
+    EXPECT_EQ (published(), 0.0f) << "a block of no samples publishes zeros";
     --processor.getEditorCounter();
+
+    run (block);
+    EXPECT_EQ (published(), 0.0f) << "closed again, nothing published";
 }
 
 TEST_F (ProcessorFixture, PolyFillWritesOnlyItsRowAndTreatsUnknownIdsAsRowZero)
@@ -121,15 +138,30 @@ TEST_F (ProcessorFixture, PolyFillWritesOnlyItsRowAndTreatsUnknownIdsAsRowZero)
             EXPECT_EQ (v, (row == 0 || row == 3) ? 0.0f : 7.0f) << row;
 }
 
+// The starter preset's chain changes every channel it is given; channels
+// beyond the eleventh pass untouched.
 TEST_F (ProcessorFixture, ChannelCountsOtherThanStereoAreProcessed)
 {
     for (const auto channels : { 1, 2, 6, 12 })
     {
-        auto buffer = noise (channels, 64, channels);
+        processor.setPlayConfigDetails (channels, channels, 48000.0, 512);
+        processor.prepareToPlay (48000.0, 512);
+        auto buffer = noise (channels, 512, channels);
+        const auto input = buffer;
         run (buffer);
+
         for (int c = 0; c < channels; ++c)
-            for (int i = 0; i < 64; ++i)
+        {
+            auto changed = false;
+
+            for (int i = 0; i < 512; ++i)
+            {
                 ASSERT_TRUE (std::isfinite (buffer.getSample (c, i))) << channels;
+                changed = changed || buffer.getSample (c, i) != input.getSample (c, i);
+            }
+
+            EXPECT_EQ (changed, c < 11) << channels << " channels, channel " << c;
+        }
     }
 }
 

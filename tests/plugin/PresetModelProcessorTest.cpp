@@ -45,6 +45,39 @@ TEST (PresetModelProcessor, UserPresetsLiveBelowTheConfigurationFolder)
     }
 }
 
+// Selecting a preset file whose text no state contains leaves the current
+// preset as it is, instead of taking the parser's stack with it.
+TEST (PresetModelProcessor, HostileFilesLoadNothing)
+{
+    const struct
+    {
+        const char* name;
+        juce::String content;
+    } cases[] = {
+        { "doctype", R"(<!DOCTYPE state [<!ENTITY a "x&a;">]><state><param id="Macro_1" val="&a;"/></state>)" },
+        { "nested", R"(<state><param id="Macro_1" val="0.9"/>)" + juce::String::repeatedString ("<n>", 30000)
+                        + juce::String::repeatedString ("</n>", 30000) + "</state>" },
+    };
+
+    for (const auto& c : cases)
+    {
+        TemporaryHome home;
+        const auto file = juce::String (c.name) + ".nimbrel";
+        home.folder.write (".config/vst3/presets/PelkAudio/Nimbrel/User Presets/" + file, c.content);
+
+        NimbrelAudioProcessor processor;
+        processor.findParameter ("Macro_1")->setValue (0.3f);
+        auto tree = processor.getPresetModel();
+        auto node = tree.getChild (tree.getNumChildren() - 1).getChildWithName (file);
+        ASSERT_TRUE (node.isValid()) << c.name;
+
+        node.setProperty (orv::SelectionModel::RequestSelectionKey, true, nullptr);
+
+        EXPECT_FLOAT_EQ (processor.findParameter ("Macro_1")->getValue(), 0.3f) << c.name;
+        EXPECT_NE (tree.getProperty (nrl::PresetModel::CurrentPresetName).toString(), c.name);
+    }
+}
+
 TEST (PresetModelProcessor, DestroyedWhileTheUserFolderChanges)
 {
     TemporaryHome home;

@@ -4,6 +4,7 @@
 #include "dsp/NimBrelProcessor.h"
 #include "parameters/VoiceParameters.h"
 #include "plugin/PluginProcessor.h"
+#include "support/FakePlayHead.h"
 
 #include <mutex>
 #include <random>
@@ -55,9 +56,12 @@ TEST (RealtimeGuard, SeesAllocationsAndLocks)
 class Session
 {
 public:
-    Session (double sampleRate, int blockSize)
+    Session (double sampleRate, int blockSize, int numChannels = 2)
         : random (1234)
     {
+        if (numChannels != 2)
+            processor.setPlayConfigDetails (numChannels, numChannels, sampleRate, blockSize);
+
         processor.prepareToPlay (sampleRate, blockSize);
 
         for (const auto& identifier : processor.getParameterIdList())
@@ -99,9 +103,9 @@ public:
     }
 
     /** One block of noise of the given length, processed while counting. */
-    AudioThreadCounts processBlock (int numSamples)
+    AudioThreadCounts processBlock (int numSamples, int numChannels = 2)
     {
-        buffer.setSize (2, numSamples, false, false, true);
+        buffer.setSize (numChannels, numSamples, false, false, true);
 
         for (int c = 0; c < buffer.getNumChannels(); ++c)
             for (int i = 0; i < numSamples; ++i)
@@ -186,6 +190,30 @@ TEST_P (RealtimeChanges, NothingIsAllocatedOrLockedWhileEverythingChanges)
 INSTANTIATE_TEST_SUITE_P (Sessions,
                           RealtimeChanges,
                           testing::Values (SessionCase { 48000.0, 512 }, SessionCase { 96000.0, 64 }, SessionCase { 44100.0, 2048 }));
+
+class RealtimeChannels : public testing::TestWithParam<int>
+{
+};
+
+// From 32 channels on a view of the host buffer would allocate its channel
+// table; with a play head the tempo and position are read on every block.
+TEST_P (RealtimeChannels, NothingIsAllocatedOrLockedForWideBuffersWithAPlayHead)
+{
+    const auto channels = GetParam();
+    Session session (48000.0, 256, channels);
+    FakePlayHead playHead;
+    session.processor.setPlayHead (&playHead);
+
+    for (int block = 0; block < 40; ++block)
+    {
+        playHead.position = FakePlayHead::at (block % 3 == 0 ? juce::Optional<double>() : 100.0 + block,
+                                              block % 4 == 0 ? juce::Optional<double>() : 0.25 * block);
+        expectNothingAsked (session.processBlock (256, channels), std::to_string (channels) + " channels, block " + std::to_string (block));
+        session.randomiseAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Wide, RealtimeChannels, testing::Values (2, 32, 40));
 
 TEST (RealtimePrepare, ASecondPrepareLeavesTheAudioThreadClean)
 {

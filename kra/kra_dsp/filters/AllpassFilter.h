@@ -16,8 +16,9 @@ public:
         setStageRampLengths (stages, sampleRate);
     }
 
-    /** New stages start zeroed with ramps of length 0; the surplus is dropped. */
-    void setNumStages (size_t numStages) { stages.resize (numStages); }
+    /** New stages start zeroed, take their first design at once and glide
+        to later ones; the surplus is dropped. */
+    void setNumStages (size_t numStages) { setStageCount (stages, numStages, sampleRate); }
 
     /** Gives every stage the same allpass at frequency (Hz) with quality q. */
     void calculateAllpassCoefficients (double frequency, double q) noexcept

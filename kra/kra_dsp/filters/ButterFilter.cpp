@@ -10,9 +10,11 @@ std::complex<double> unitPole (double angle)
 
 ButterFilter::ButterFilter()
 {
-    setSampleRate (48000.0);
     setFilterType (Type::LowPass);
+    // Added before there is a rate, the stage keeps ramps of length 0 until
+    // the owner's first setSampleRate().
     setNumStages (1);
+    sampleRate = 48000.0;
 }
 
 ButterFilter::~ButterFilter() = default;

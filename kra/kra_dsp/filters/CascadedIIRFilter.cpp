@@ -39,7 +39,7 @@ float CascadedIIRFilter::getNormalizer() const
 
 void CascadedIIRFilter::setNumStages (size_t numStages)
 {
-    stages.resize (numStages);
+    setStageCount (stages, numStages, sampleRate);
     poles.assign (2 * numStages, {});
 }
 

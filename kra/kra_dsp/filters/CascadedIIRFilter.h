@@ -39,8 +39,8 @@ public:
     /** Pole pair m of the prototype of twice that order. */
     virtual std::pair<std::complex<double>, std::complex<double>> calculateSoSPole (size_t m, double q) const = 0;
 
-    /** Keeps existing stages, zero-fills new ones (ramps of length 0 until the
-        next setSampleRate()) and drops the surplus; designs nothing. */
+    /** Keeps existing stages, zero-fills new ones (their first design applies
+        at once, later ones glide) and drops the surplus; designs nothing. */
     void setNumStages (size_t numStages);
     /** Installs the type's design as calculateCoefficients; an unknown value
         gives the low-pass. Designs nothing. */

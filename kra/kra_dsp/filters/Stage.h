@@ -44,6 +44,14 @@ struct Stage
         numerator = b;
         denominator = a;
         coefficients.fromDirect (b, a);
+
+        // A stage added once the rate was known takes its first design at
+        // once and glides to every later one.
+        if (rampStepsAfterFirstDesign > 0)
+        {
+            coefficients.setRampLength (rampStepsAfterFirstDesign);
+            rampStepsAfterFirstDesign = 0;
+        }
     }
 
     double input = 0.0;
@@ -53,6 +61,8 @@ struct Stage
     std::array<double, 3> numerator {};
     std::array<double, 3> denominator {};
     StateVariableCoefficients coefficients;
+    /** The ramp length the stage takes after its first design; 0 once it has. */
+    int rampStepsAfterFirstDesign = 0;
 };
 
 /** Runs one sample through the stages in order, in double precision; each
@@ -78,7 +88,22 @@ inline void setStageRampLengths (std::vector<Stage>& stages, double sampleRate) 
     const auto steps = coefficientRampSteps (sampleRate);
 
     for (auto& stage : stages)
+    {
         stage.coefficients.setRampLength (steps);
+        stage.rampStepsAfterFirstDesign = 0;
+    }
+}
+
+/** Keeps existing stages, drops the surplus and adds zeroed ones, which take
+    their first design at once and the 5 ms ramps of the sample rate (when
+    there is one) after it. */
+inline void setStageCount (std::vector<Stage>& stages, size_t numStages, double sampleRate)
+{
+    const auto previous = stages.size();
+    stages.resize (numStages);
+
+    for (auto i = previous; i < numStages; ++i)
+        stages[i].rampStepsAfterFirstDesign = coefficientRampSteps (sampleRate);
 }
 
 } // namespace kra::dsp

@@ -4,9 +4,18 @@ namespace
 {
 constexpr float ceilingAfterPrepare = 1.9952623f;
 
+// Far above any level the limiter lets through, yet a window of such
+// entries at any sample rate still sums to a finite number.
+constexpr float largestMeanSquare = 1.0e30f;
+
 float toDecibels (float level) noexcept
 {
     return level > 0.0f ? 20.0f * std::log10 (level) : std::numeric_limits<float>::lowest();
+}
+
+float finiteOrZero (float x) noexcept
+{
+    return std::isfinite (x) ? x : 0.0f;
 }
 } // namespace
 
@@ -62,6 +71,11 @@ void SafetyLimiter::resizeRmsWindow (size_t numEntries)
 
     rmsWindow = std::move (resized);
     rmsWindowStart = 0;
+    sumRmsWindow();
+}
+
+void SafetyLimiter::sumRmsWindow() noexcept
+{
     rmsSum = 0.0f;
 
     for (const auto entry : rmsWindow)
@@ -71,11 +85,17 @@ void SafetyLimiter::resizeRmsWindow (size_t numEntries)
 void SafetyLimiter::updateRms (float left, float right) noexcept
 {
     rmsSum -= rmsWindow[rmsWindowStart];
-    rmsWindow[rmsWindowStart] = (left * left + right * right) / 2.0f;
+    rmsWindow[rmsWindowStart] = std::min ((left * left + right * right) / 2.0f, largestMeanSquare);
     rmsSum += rmsWindow[rmsWindowStart];
     rmsWindowStart = (rmsWindowStart + 1) % rmsWindow.size();
 
-    rms = std::sqrt (rmsSum / static_cast<float> (rmsWindow.size()));
+    // What a loud entry leaves behind in the running sum once it has left
+    // the window would bias the level for good; summing afresh once per
+    // pass over the window clears it.
+    if (rmsWindowStart == 0)
+        sumRmsWindow();
+
+    rms = std::sqrt (std::max (rmsSum, 0.0f) / static_cast<float> (rmsWindow.size()));
 }
 
 void SafetyLimiter::moveGainTowards (float target) noexcept
@@ -102,8 +122,9 @@ void SafetyLimiter::process (float* left, float* right, int numSamples) noexcept
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const auto inLeft = left[n];
-        const auto inRight = right[n];
+        // Whatever comes in, rings, window and output stay finite.
+        const auto inLeft = finiteOrZero (left[n]);
+        const auto inRight = finiteOrZero (right[n]);
 
         leftRing.write (inLeft);
         rightRing.write (inRight);

@@ -8,8 +8,8 @@ namespace kra::dsp
     The gain follows the RMS of the undelayed input over a 60 ms window and an
     envelope triggered by that RMS or by the delayed peak, so a signal whose
     RMS exceeds 0 dBFS is brought back to about 0 dBFS. The output is delayed
-    by the lookahead less one sample (479 samples at 48 kHz); the delay is not
-    reported as latency.
+    by the lookahead less one sample (479 samples at 48 kHz), which the owner
+    reports to the host as latency. Samples that are not finite are read as 0.
 
     prepare() allocates and runs wherever the host prepares; process() runs on
     the audio thread and never allocates.
@@ -26,6 +26,10 @@ public:
     /** Processes both channels in place, one sample frame at a time. Does
         nothing before the first prepare(). */
     void process (float* left, float* right, int numSamples) noexcept;
+
+    /** How late the output is, in samples at the prepared rate; 0 before
+        the first prepare(). */
+    float getDelayInSamples() const noexcept { return std::max (0.0f, lookaheadSamples - 1.0f); }
 
     /** Entries in the RMS window: 10 per whole kHz of sample rate, at least 1. */
     size_t getRmsWindowSize() const noexcept { return rmsWindow.size(); }
@@ -48,6 +52,7 @@ private:
     };
 
     void resizeRmsWindow (size_t numEntries);
+    void sumRmsWindow() noexcept;
     void updateRms (float left, float right) noexcept;
     void moveGainTowards (float target) noexcept;
 

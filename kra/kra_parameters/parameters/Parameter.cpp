@@ -11,7 +11,8 @@ Parameter::Parameter (const juce::Identifier& identifierToUse,
                       OnChangeFunction onChange,
                       int versionHint)
     : juce::RangedAudioParameter (juce::ParameterID { identifierToUse.toString(), versionHint },
-                                  name,
+                                  // Hosts and validators refuse a parameter without a title.
+                                  name.isNotEmpty() ? name : identifierToUse.toString(),
                                   juce::AudioProcessorParameterWithIDAttributes()
                                       .withLabel (label)
                                       .withCategory (juce::AudioProcessorParameter::genericParameter)
@@ -38,6 +39,11 @@ float Parameter::getValue() const
 
 void Parameter::setValue (float newValue)
 {
+    // A host may pass NaN straight through; such a value must never reach
+    // an on-change function, so the last finite one stays.
+    if (! std::isfinite (newValue))
+        return;
+
     value.store (newValue, std::memory_order_relaxed);
 }
 

@@ -8,7 +8,8 @@ using ValueToTextFunction = std::function<juce::String (const Parameter&, float 
 using TextToValueFunction = std::function<float (const Parameter&, const juce::String&)>;
 using OnChangeFunction = std::function<void (float realValue)>;
 
-/** A host parameter that carries its own on-change function.
+/** A host parameter that carries its own on-change function. Without a name
+    it takes its identifier's text as its name.
 
     The processor's per-block dispatch calls the on-change function with the
     real (denormalised) value whenever the normalised value differs from the
@@ -33,7 +34,8 @@ public:
     ~Parameter() override;
 
     float getValue() const override;
-    /** Stores the value as given: no clamping and no notification. */
+    /** Stores the value as given, without clamping or notification; a value
+        that is not finite is ignored. */
     void setValue (float newValue) override;
     float getDefaultValue() const override;
 

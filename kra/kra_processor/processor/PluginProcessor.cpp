@@ -11,6 +11,63 @@ namespace
                                            std::chars_format::general, 6);
         return juce::String (text.data(), (size_t) (result.ptr - text.data()));
     }
+    // Markup is ASCII, so the UTF-8 bytes can be scanned as they are. Only
+    // what the parser would recurse on is looked for; anything else that is
+    // not XML is left for the parser to refuse.
+    bool holdsOnlyShallowElements (std::string_view text)
+    {
+        const auto skipPast = [&text] (size_t from, std::string_view end)
+        {
+            const auto found = text.find (end, from);
+            return found == std::string_view::npos ? text.size() : found + end.size();
+        };
+
+        auto depth = 0;
+
+        for (auto i = text.find ('<'); i != std::string_view::npos; i = text.find ('<', i))
+        {
+            const auto rest = text.substr (i);
+
+            if (rest.starts_with ("<!--"))
+                i = skipPast (i + 4, "-->");
+            else if (rest.starts_with ("<![CDATA["))
+                i = skipPast (i + 9, "]]>");
+            else if (rest.starts_with ("<!"))
+                return false; // a document type or entity declaration
+            else if (rest.starts_with ("<?"))
+                i = skipPast (i + 2, "?>");
+            else if (rest.starts_with ("</"))
+            {
+                --depth;
+                i = skipPast (i + 2, ">");
+            }
+            else
+            {
+                // An opening tag; a quoted attribute value may hold '>'.
+                auto end = i + 1;
+                char quote = 0;
+
+                for (; end < text.size(); ++end)
+                {
+                    const auto c = text[end];
+
+                    if (quote != 0)
+                        quote = c == quote ? 0 : quote;
+                    else if (c == '"' || c == '\'')
+                        quote = c;
+                    else if (c == '>')
+                        break;
+                }
+
+                if (end < text.size() && text[end - 1] != '/' && ++depth > PluginProcessor::MaxStateDepth)
+                    return false;
+
+                i = end;
+            }
+        }
+
+        return true;
+    }
 } // namespace
 
 PluginProcessor::ParameterRegistry::~ParameterRegistry()
@@ -102,6 +159,14 @@ void PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
     destData.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
+std::unique_ptr<juce::XmlElement> PluginProcessor::parseStateText (const juce::String& text)
+{
+    if (! holdsOnlyShallowElements (std::string_view (text.toRawUTF8(), text.getNumBytesAsUTF8())))
+        return nullptr;
+
+    return juce::parseXML (text);
+}
+
 void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes == 0)
@@ -110,17 +175,22 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     const auto text = sizeInBytes < 0 ? juce::String::fromUTF8 (static_cast<const char*> (data))
                                       : juce::String::fromUTF8 (static_cast<const char*> (data), sizeInBytes);
 
-    const auto root = juce::parseXML (text);
+    if (const auto root = parseStateText (text))
+        applyState (*root);
+}
 
-    if (root == nullptr)
-        return;
+int PluginProcessor::applyState (const juce::XmlElement& state)
+{
+    int applied = 0;
 
-    for (auto* element : root->getChildWithTagNameIterator ("param"))
+    for (auto* element : state.getChildIterator())
     {
-        if (element->hasAttribute ("uid"))
-            element->setAttribute ("id", element->getStringAttribute ("uid"));
+        // Exactly "param": the framework's own tag test ignores case.
+        if (element->getTagName() != "param")
+            continue;
 
-        auto* parameter = findParameter (juce::Identifier (element->getStringAttribute ("id")));
+        const auto id = element->getStringAttribute (element->hasAttribute ("uid") ? "uid" : "id");
+        auto* parameter = id.isNotEmpty() ? findParameter (juce::Identifier (id)) : nullptr;
 
         if (parameter == nullptr)
             continue;
@@ -134,7 +204,10 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 
         parameter->setValue (value);
         parameter->sendValueChangedMessageToListeners (value);
+        ++applied;
     }
+
+    return applied;
 }
 
 } // namespace kra

@@ -31,6 +31,10 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     /** Applies the values of a state XML; text that does not parse changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** Applies the values of a parsed state; returns how many parameters it
+        set (elements naming no parameter or holding no finite value are
+        skipped). */
+    int applyState (const juce::XmlElement& state);
 
     /** Registers the parameter and hands it to this processor's parameter list. */
     void addExternalParameter (std::unique_ptr<Parameter>&& parameter);
@@ -47,6 +51,16 @@ public:
         of every parameter whose value moved since its last dispatch. Never
         allocates or locks. */
     void dispatchParameterChanges();
+
+    /** Parses a state or preset text; nullptr for text that is not XML and
+        for what no state contains: a document type declaration (entities
+        can recurse) or elements nested deeper than MaxStateDepth (the
+        parser recurses once per level). */
+    static std::unique_ptr<juce::XmlElement> parseStateText (const juce::String& text);
+
+    /** A state is two levels deep; this leaves room and stays far from what
+        exhausts a stack. */
+    static constexpr int MaxStateDepth = 16;
 
     /** The state XML text for the current values. */
     juce::String createStateText() const;

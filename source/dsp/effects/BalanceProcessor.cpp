@@ -34,8 +34,11 @@ void BalanceProcessor::process (VoiceBuffers& voices)
 }
 
 BalanceProcessor::Parameters::Parameters (int slot, ParameterDirector& director)
-    : pan (director, IEffectProcessor::CreateParameterId (Name, Pan, slot), 0.5f, ParameterTextFunctions::percentWithRange (-100.0f, 100.0f)),
-      gain (director, IEffectProcessor::CreateParameterId (Name, Gain, slot), 0.8f, &ParameterTextFunctions::Percent)
+    : pan (director, IEffectProcessor::CreateParameterId (Name, Pan, slot), 0.5f,
+           ParameterTextFunctions::percentWithRange (-100.0f, 100.0f),
+           ParameterTextFunctions::percentWithRangeFromText (-100.0f, 100.0f)),
+      gain (director, IEffectProcessor::CreateParameterId (Name, Gain, slot), 0.8f,
+            &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText)
 {
 }
 

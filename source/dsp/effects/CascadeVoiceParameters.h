@@ -51,7 +51,7 @@ protected:
         follows with defineOrder, after any choices of the derived set. */
     CascadeVoiceParameters (ParameterDirector& director, const ParameterId& cutoffId, ParameterId orderIdToUse)
         : orderId (std::move (orderIdToUse)),
-          cutoff (director, cutoffId, 1.0f, &ParameterTextFunctions::Frequency)
+          cutoff (director, cutoffId, 1.0f, &ParameterTextFunctions::Frequency, &ParameterTextFunctions::FrequencyFromText)
     {
     }
 

@@ -28,9 +28,12 @@ public:
                          const juce::String& timeName,
                          const juce::String& feedbackName,
                          const juce::String& mixName)
-        : time (director, IEffectProcessor::CreateParameterId (effectName, timeName, slot), 0.5f, &ParameterTextFunctions::Percent),
-          feedback (director, IEffectProcessor::CreateParameterId (effectName, feedbackName, slot), 0.5f, &ParameterTextFunctions::Percent),
-          mix (director, IEffectProcessor::CreateParameterId (effectName, mixName, slot), 0.5f, &ParameterTextFunctions::Percent)
+        : time (director, IEffectProcessor::CreateParameterId (effectName, timeName, slot),
+                0.5f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),
+          feedback (director, IEffectProcessor::CreateParameterId (effectName, feedbackName, slot),
+                0.5f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),
+          mix (director, IEffectProcessor::CreateParameterId (effectName, mixName, slot),
+                0.5f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText)
     {
     }
 

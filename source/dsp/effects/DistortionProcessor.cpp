@@ -88,8 +88,10 @@ void DistortionProcessor::process (VoiceBuffers& voices)
 
 DistortionProcessor::Parameters::Parameters (int slot, ParameterDirector& director)
     : typeId (IEffectProcessor::CreateParameterId (Name, Type, slot)),
-      amount (director, IEffectProcessor::CreateParameterId (Name, Amount, slot), 0.5f, &ParameterTextFunctions::Percent),
-      mix (director, IEffectProcessor::CreateParameterId (Name, Mix, slot), 0.5f, &ParameterTextFunctions::Percent)
+      amount (director, IEffectProcessor::CreateParameterId (Name, Amount, slot), 0.5f,
+              &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),
+      mix (director, IEffectProcessor::CreateParameterId (Name, Mix, slot), 0.5f,
+           &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText)
 {
     auto& typeOptions = director.publicDirector.addChoice (typeId.toIdentifier(),
                                                            ParameterHelpers::enumToStringArray<DistortionType>(),

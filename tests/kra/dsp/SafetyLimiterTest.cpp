@@ -165,6 +165,46 @@ TEST_F (SafetyLimiterLevel, RecoversFullLevelAfterLoudNoiseAndLongSilence)
     expectDelayedCopy (output.left, input.left, delay, quietStart + delay, input.left.size());
 }
 
+// A bad sample from anywhere upstream, on a sample where the RMS is
+// refreshed and one where it is not, in the middle of a +6 dBFS sine: the
+// output stays finite, samples that are no numbers count as silence, and
+// once the window has passed the sine is brought to about 0 dBFS again.
+TEST_F (SafetyLimiterLevel, RecoversFromSamplesThatAreNoNumbersOrHuge)
+{
+    constexpr auto inf = std::numeric_limits<float>::infinity();
+
+    for (const auto bad : { std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1.0e30f, -3.0e38f })
+    {
+        SafetyLimiter clean, disturbed;
+        clean.prepare (sampleRate);
+        disturbed.prepare (sampleRate);
+
+        const auto input = stereo (tone (2.0f, 48000));
+        auto silenced = input;
+        auto spoilt = input;
+
+        for (const auto at : { 12000, 12001, 12005 })
+        {
+            silenced.left[at] = silenced.right[at] = 0.0f;
+            spoilt.left[at] = spoilt.right[at] = bad;
+        }
+
+        const auto expected = limit (clean, silenced);
+        const auto output = limit (disturbed, spoilt);
+
+        ASSERT_TRUE (filter_test::allFinite (output.left)) << bad;
+        ASSERT_TRUE (filter_test::allFinite (output.right)) << bad;
+
+        if (! std::isfinite (bad))
+        {
+            EXPECT_EQ (output.left, expected.left) << bad;
+        }
+
+        const auto settled = 12000 + delay + 2 * 4800;
+        EXPECT_NEAR (filter_test::decibels (rms (output.left, settled, 48000)), 0.0, 0.1) << bad;
+    }
+}
+
 // A lone sample far above the ceiling does not lift the RMS over the
 // threshold, so only the clip stops it, whether or not it lands on a sample
 // where the RMS is refreshed.

@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P (
                      ValuesCase { "SetTwiceToSameValueIsNotWritten", 0.0f, { 0.0f, 0.0f }, false },
                      ValuesCase { "ChangedAndBackIsNotWritten", 0.0f, { 0.6f, 0.0f }, false },
                      ValuesCase { "ChangedIsWritten", 0.0f, { 0.3f, 0.6f }, true },
-                     ValuesCase { "NaNValueIsWritten", 0.0f, { nan }, true }),
+                     // The parameter keeps its last finite value.
+                     ValuesCase { "NaNValueLeavesTheValue", 0.0f, { nan }, false }),
     [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (KraGuiParameterValuesModelTimer, TimerTicksRepaintVisualizersOnChangeOnly)

@@ -267,7 +267,37 @@ INSTANTIATE_TEST_SUITE_P (
         ReadCase { "later element wins", R"(<state><param id="a" val="0.1"/><param id="a" val="0.6"/></state>)", 0.6f, 0.0f },
         ReadCase { "not XML", "this is not xml", 0.5f, 0.0f },
         ReadCase { "truncated XML", R"(<state><param id="a" val="0.1"/>)", 0.5f, 0.0f },
-        ReadCase { "empty", "", 0.5f, 0.0f }));
+        ReadCase { "empty", "", 0.5f, 0.0f },
+        ReadCase { "the param tag matches exactly", R"(<state><PARAM id="a" val="0.9"/><Param id="Zeta" val="0.4"/></state>)", 0.5f, 0.0f },
+        ReadCase { "declaration, comments, character data and '>' in a value",
+                   R"(<?xml version="1.0"?><!-- a > b <c> --><state note="x > y"><param id="a" val="0.4"/><![CDATA[<x><y>]]></state>)",
+                   0.4f, 0.0f },
+        ReadCase { "a document type is refused, recursive entities and all",
+                   R"(<!DOCTYPE state [<!ENTITY a "x&a;">]><state><param id="a" val="0.9"/><param id="Zeta" val="&a;"/></state>)",
+                   0.5f, 0.0f }));
+
+// The parser recurses once per level; a state is two levels deep, and text
+// nested far deeper is refused before the parser sees it.
+TEST (KraProcessorState, DeeplyNestedTextIsRefused)
+{
+    const struct
+    {
+        int depth;
+        bool loads;
+    } cases[] = { { kra::PluginProcessor::MaxStateDepth, true }, { kra::PluginProcessor::MaxStateDepth + 1, false }, { 30000, false } };
+
+    for (const auto& c : cases)
+    {
+        const auto nested = c.depth - 1;
+        const auto text = R"(<state><param id="a" val="0.25"/>)" + juce::String::repeatedString ("<n>", nested)
+                          + juce::String::repeatedString ("</n>", nested) + "</state>";
+
+        RecordingProcessor p;
+        p.load (text);
+        EXPECT_FLOAT_EQ (p.get ("a"), c.loads ? 0.25f : 0.5f) << c.depth;
+        EXPECT_EQ (kra::PluginProcessor::parseStateText (text) != nullptr, c.loads) << c.depth;
+    }
+}
 
 TEST (KraProcessorState, LoadingLeavesUnmentionedParametersAlone)
 {

@@ -87,3 +87,69 @@ TEST (FilterEffectChainStages, AllpassWithoutStagesPassesTheSignal)
 }
 
 } // namespace
+
+namespace
+{
+struct GlideCase
+{
+    const char* name;
+    Type type;
+    const char* order;
+    float orderIndex;
+    const char* cutoff;
+};
+
+class FilterEffectGlide : public testing::TestWithParam<GlideCase>
+{
+};
+
+/** The largest third difference of the signal over [from, to): a smooth tone
+    keeps it tiny, a step in the filter's coefficients shows as a spike. */
+float largestThirdDifference (const std::vector<float>& y, std::size_t from, std::size_t to)
+{
+    auto largest = 0.0f;
+
+    for (auto n = std::max<std::size_t> (from, 3); n < to; ++n)
+        largest = std::max (largest, std::abs (y[n] - 3.0f * y[n - 1] + 3.0f * y[n - 2] - y[n - 3]));
+
+    return largest;
+}
+
+// A host that prepares once: the stages the order adds come after the
+// prepare, and a cutoff step through them must glide over 5 ms like the
+// first stage's, with no spike where the new block starts.
+TEST_P (FilterEffectGlide, CutoffStepAfterASinglePrepareGlides)
+{
+    const auto& c = GetParam();
+    FilterChain chain (1);
+    chain.set ("ProcessorType1", static_cast<float> (c.type));
+    chain.set (c.order, c.orderIndex);
+    chain.set (c.cutoff, 0.35f);
+
+    constexpr std::size_t blockSize = 512;
+    const auto input = nrl::test::sine (6 * blockSize, 300.0, 48000.0, 0.5f);
+    std::vector<float> output;
+
+    for (std::size_t block = 0; block < 6; ++block)
+    {
+        if (block == 4)
+            chain.set (c.cutoff, 0.65f);
+
+        const auto start = input.begin() + static_cast<long> (block * blockSize);
+        const auto processed = chain.run (std::vector<float> (start, start + static_cast<long> (blockSize)));
+        output.insert (output.end(), processed.begin(), processed.end());
+    }
+
+    // A jump gives a spike some thousand times the steady tone's where the
+    // block starts; the start of a glide only bends the tone a little.
+    const auto boundary = 4 * blockSize;
+    const auto steady = largestThirdDifference (output, boundary - blockSize, boundary);
+    EXPECT_LT (largestThirdDifference (output, boundary, boundary + 16), 20.0f * steady);
+}
+
+INSTANTIATE_TEST_SUITE_P (FilterEffect, FilterEffectGlide,
+                          testing::Values (GlideCase { "AllpassTwoStages", Type::Allpass, "AllpassOrder0_Effect", 1.0f, "AllpassCutoff0_Effect" },
+                                           GlideCase { "AllpassFourStages", Type::Allpass, "AllpassOrder0_Effect", 3.0f, "AllpassCutoff0_Effect" },
+                                           GlideCase { "Filter24dB", Type::Filter, "FilterOrder0_Effect", 1.0f, "FilterCutoff0_Effect" }),
+                          [] (const auto& info) { return std::string (info.param.name); });
+} // namespace

@@ -23,22 +23,19 @@ NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor&
         if (auto* parameter = processor.findParameter (id))
             parametersModel.addParameter (parameter);
 
-    uiModelCallbacks.addCallback (
-        nrl::UiModel::TransformEditorExpanded,
-        [this] (juce::var value)
-        {
-            transformEditorExpanded = (bool) value;
-            applySize();
-        },
-        true);
-    uiModelCallbacks.addCallback (
-        nrl::UiModel::LfoEditorExpanded,
-        [this] (juce::var value)
-        {
-            lfoEditorExpanded = (bool) value;
-            applySize();
-        },
-        true);
+    const auto followSection = [this] (const juce::Identifier& property, bool& expanded)
+    {
+        uiModelCallbacks.addCallback (
+            property,
+            [this, &expanded] (juce::var value)
+            {
+                expanded = (bool) value;
+                applySize();
+            },
+            true);
+    };
+    followSection (nrl::UiModel::TransformEditorExpanded, transformEditorExpanded);
+    followSection (nrl::UiModel::LfoEditorExpanded, lfoEditorExpanded);
     uiModelCallbacks.addCallback (
         nrl::UiModel::Scale,
         [this] (juce::var value)

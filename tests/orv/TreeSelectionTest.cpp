@@ -2,10 +2,13 @@
 
 #include <orv_directory/orv_directory.h>
 
+#include "orv/SelectionLog.h"
+
 namespace
 {
 using orv::DirectoryModel;
 using orv::SelectionModel;
+using orvtest::LoggingListener;
 
 /** Builds a tree from text: "name", "name[children]" for a closed folder,
     "name+[children]" for an open one ("name+" alone: open and empty). */
@@ -85,19 +88,6 @@ std::string selectedNames (const juce::ValueTree& tree)
 
     return text;
 }
-
-/** Logs every selection change it hears as "name+" or "name-". */
-class LoggingListener : public orv::SelectionModelListener
-{
-public:
-    void onTreeSelectionChanged (juce::ValueTree node) override
-    {
-        log += node.getType().toString().toStdString()
-             + ((bool) node.getProperty (SelectionModel::IsSelectedKey) ? "+ " : "- ");
-    }
-
-    std::string log;
-};
 
 struct Selection
 {

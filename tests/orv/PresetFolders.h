@@ -2,6 +2,7 @@
 
 #include "models/PresetModel.h"
 #include "orv/TestFolder.h"
+#include "orv/TreeDump.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,7 +31,7 @@ public:
     juce::ValueTree tree() const { return model->getTree(); }
 
     /** The first node of that type, each node before its children. */
-    juce::ValueTree node (const juce::String& type) const { return find (tree(), type); }
+    juce::ValueTree node (const juce::String& type) const { return findType (tree(), type); }
 
     /** Opens exactly these folders and closes every other one. */
     void openOnly (const std::vector<std::string>& types) const
@@ -47,18 +48,6 @@ public:
     std::unique_ptr<nrl::PresetModel> model;
 
 private:
-    static juce::ValueTree find (const juce::ValueTree& tree, const juce::String& type)
-    {
-        if (tree.getType().toString() == type)
-            return tree;
-
-        for (const auto& child : tree)
-            if (auto found = find (child, type); found.isValid())
-                return found;
-
-        return {};
-    }
-
     static void setOpen (juce::ValueTree tree, const std::vector<std::string>& types)
     {
         const auto type = tree.getType().toString().toStdString();

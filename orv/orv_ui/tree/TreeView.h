@@ -58,7 +58,8 @@ public:
     int getMaxIndentLevel() const;
 
     /** The view's node for a tree node, found by the types on the way down
-        from the root; null when there is none. */
+        from the root (at each step the node mirroring that very tree first,
+        else the first of that type); null when there is none. */
     Node* getNode (const juce::ValueTree& tree);
 
     void resized() override;

@@ -24,15 +24,15 @@ class Row : public juce::Component,
             public orv::TreeViewItemListener
 {
 public:
-    Row (juce::ValueTree nodeToUse, int& liveToUse)
-        : orv::TreeViewItemListener (nodeToUse), node (nodeToUse), live (liveToUse)
+    Row (juce::ValueTree nodeToUse, std::shared_ptr<int> liveToUse)
+        : orv::TreeViewItemListener (nodeToUse), node (nodeToUse), live (std::move (liveToUse))
     {
-        ++live;
+        ++*live;
         setName (node.getType().toString());
         initTreeViewItemListener();
     }
 
-    ~Row() override { --live; }
+    ~Row() override { --*live; }
 
     void onItemSelectedChanged (bool value) override
     {
@@ -81,7 +81,8 @@ public:
     bool selected = false;
 
 private:
-    int& live;
+    // Shared, since the view's rows outlive the members of a derived view.
+    std::shared_ptr<int> live;
 };
 
 /** Makes a Row for every node except those of the types it is told to
@@ -129,9 +130,10 @@ public:
         return text;
     }
 
-    int live = 0;
+    int liveRows() const { return *live; }
 
 private:
+    std::shared_ptr<int> live = std::make_shared<int> (0);
     std::vector<juce::String> withoutItem;
 };
 
@@ -269,12 +271,12 @@ TEST (TreeViewChanges, ADeletedFolderTakesTheRowsBelowIt)
     library.openOnly ({ "system", "user" });
     View view (library.tree());
     view.setBounds (0, 0, 200, 300);
-    ASSERT_EQ (view.live, 6);
+    ASSERT_EQ (view.liveRows(), 6);
 
     library.folder.file ("system/A").deleteRecursively();
     ASSERT_TRUE (orvtest::pumpUntil ([&] { return ! library.node ("A").isValid(); }));
 
-    EXPECT_EQ (view.live, 3);
+    EXPECT_EQ (view.liveRows(), 3);
     EXPECT_EQ (view.rowOrder(), "system user Mine.nimbrel ");
     EXPECT_EQ (view.bounds ("user"), Bounds (0, 0, 200, 20));
     EXPECT_EQ (view.bounds ("Mine.nimbrel"), Bounds (15, 22, 185, 20));

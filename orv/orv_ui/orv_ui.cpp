@@ -1,2 +1,5 @@
 #include "orv_ui.h"
 
+#include "tree/TreeView.cpp"
+#include "tree/TreeViewItemListener.cpp"
+#include "tree/TreeViewSelectorKeyListener.cpp"

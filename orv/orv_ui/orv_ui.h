@@ -14,3 +14,13 @@ END_JUCE_MODULE_DECLARATION
 #pragma once
 #define ORV_UI_H_INCLUDED
 
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <orv_directory/orv_directory.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "tree/TreeView.h"
+#include "tree/TreeViewItemListener.h"
+#include "tree/TreeViewSelectorKeyListener.h"

@@ -212,7 +212,7 @@ void PresetModelSync::selectIfJustSaved (juce::ValueTree node)
 
 void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
 {
-    if (static_cast<int> (node.getProperty (orv::DirectoryModel::TypeKey)) == orv::DirectoryModel::FolderType
+    if (orv::DirectoryModel::IsFolder (node)
         || ! static_cast<bool> (node.getProperty (orv::SelectionModel::IsSelectedKey)))
         return;
 

@@ -8,6 +8,20 @@
 
 namespace orvtest
 {
+/** The first node of that type, each node before its children; invalid
+    when there is none. */
+inline juce::ValueTree findType (const juce::ValueTree& tree, const juce::String& type)
+{
+    if (tree.getType().toString() == type)
+        return tree;
+
+    for (const auto& child : tree)
+        if (auto found = findType (child, type); found.isValid())
+            return found;
+
+    return {};
+}
+
 /** A tree as text: each node's type, "/" after folders, "?" after nodes
     without "file_type", children in brackets. With sorted, children are
     listed by name, since a scan's order is the file system's. */

@@ -2,10 +2,15 @@
 
 #include <orv_directory/orv_directory.h>
 
+#include "orv/SelectionLog.h"
+#include "orv/TreeDump.h"
+
 namespace
 {
 using orv::DirectoryModel;
 using orv::SelectionModel;
+using orvtest::findType;
+using orvtest::LoggingListener;
 
 /** Builds a tree from text: "name", "name[children]" for a closed folder,
     "name+[children]" for an open one ("name+" alone: open and empty). */
@@ -61,18 +66,6 @@ private:
     size_t position = 0;
 };
 
-juce::ValueTree find (const juce::ValueTree& tree, const juce::String& name)
-{
-    if (tree.getType().toString() == name)
-        return tree;
-
-    for (const auto& child : tree)
-        if (auto found = find (child, name); found.isValid())
-            return found;
-
-    return {};
-}
-
 std::string selectedNames (const juce::ValueTree& tree)
 {
     std::string text;
@@ -85,19 +78,6 @@ std::string selectedNames (const juce::ValueTree& tree)
 
     return text;
 }
-
-/** Logs every selection change it hears as "name+" or "name-". */
-class LoggingListener : public orv::SelectionModelListener
-{
-public:
-    void onTreeSelectionChanged (juce::ValueTree node) override
-    {
-        log += node.getType().toString().toStdString()
-             + ((bool) node.getProperty (SelectionModel::IsSelectedKey) ? "+ " : "- ");
-    }
-
-    std::string log;
-};
 
 struct Selection
 {
@@ -179,7 +159,7 @@ TEST_P (TreeSelectionModel, TurnsRequestsIntoSelection)
 
     for (const auto& step : c.steps)
     {
-        auto node = find (selection.tree, step.node);
+        auto node = findType (selection.tree, step.node);
 
         switch (step.kind)
         {
@@ -216,7 +196,7 @@ TEST (TreeSelectionListener, ReportsWhatIsSelectedAlready)
     auto tree = TreeParser::parse ("root+[a+[x,y],b]");
 
     for (const auto* name : { "b", "x", "root" })
-        find (tree, name).setProperty (SelectionModel::IsSelectedKey, true, nullptr);
+        findType (tree, name).setProperty (SelectionModel::IsSelectedKey, true, nullptr);
 
     LoggingListener listener;
     listener.setSelectionModelValueTree (tree);
@@ -265,7 +245,7 @@ TEST_P (TreeSelectionSteps, KeysMoveToVisibleNodes)
 {
     const auto& c = GetParam();
     Selection selection (c.tree);
-    find (selection.tree, c.start).setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+    findType (selection.tree, c.start).setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
 
     orv::TreeViewSelector selector;
     selector.setValueTree (selection.tree);

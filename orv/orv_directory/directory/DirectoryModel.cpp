@@ -9,15 +9,19 @@ bool DirectoryModel::IsTemporaryFile (const juce::File& file)
     return file.getFileName().startsWith (TemporaryFilePrefix);
 }
 
+bool DirectoryModel::IsFolder (const juce::ValueTree& node)
+{
+    return static_cast<int> (node.getProperty (TypeKey)) == FolderType;
+}
+
 bool DirectoryModel::IsDirOpen (juce::ValueTree node)
 {
-    return static_cast<int> (node.getProperty (TypeKey)) == FolderType
-        && static_cast<bool> (node.getProperty (DirOpenKey));
+    return IsFolder (node) && static_cast<bool> (node.getProperty (DirOpenKey));
 }
 
 void DirectoryModel::SetDirOpen (juce::ValueTree node, bool open)
 {
-    if (static_cast<int> (node.getProperty (TypeKey)) == FolderType)
+    if (IsFolder (node))
         node.setProperty (DirOpenKey, open, nullptr);
 }
 

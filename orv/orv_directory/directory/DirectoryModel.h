@@ -33,6 +33,8 @@ public:
     static const juce::String TemporaryFilePrefix;
     static bool IsTemporaryFile (const juce::File& file);
 
+    /** Whether the node's "file_type" says folder. */
+    static bool IsFolder (const juce::ValueTree& node);
     static bool IsDirOpen (juce::ValueTree node);
     /** Only folders open and close; other nodes are left alone. */
     static void SetDirOpen (juce::ValueTree node, bool open);

@@ -57,6 +57,21 @@ void TreeViewSelector::setValueTree (juce::ValueTree tree)
     }
 }
 
+Cursor& TreeViewSelector::getCursor() noexcept
+{
+    return impl->cursor;
+}
+
+const Cursor& TreeViewSelector::getCursor() const noexcept
+{
+    return impl->cursor;
+}
+
+void TreeViewSelector::selectCurrent() const
+{
+    impl->selectCurrent();
+}
+
 void TreeViewSelector::keyUp()
 {
     auto& cursor = impl->cursor;

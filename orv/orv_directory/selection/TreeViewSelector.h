@@ -22,6 +22,13 @@ public:
     /** To the next visible node; after the last one, back to the root. */
     void keyDown();
 
+    /** Where the selector stands, for callers that move it other ways (into
+        and out of folders); they request the selection themselves. */
+    Cursor& getCursor() noexcept;
+    const Cursor& getCursor() const noexcept;
+    /** Requests the selection of the cursor's node, when it has one. */
+    void selectCurrent() const;
+
 private:
     class Impl;
     std::unique_ptr<Impl> impl;

@@ -6,6 +6,7 @@
 #include "gui/controls/menus/EffectSlotDropDownButton.h"
 #include "kra/gui/GuiTestSupport.h"
 #include "support/FakeComponentData.h"
+#include "support/HostRecord.h"
 #include "support/Snapshots.h"
 #include "support/PenHost.h"
 
@@ -97,21 +98,12 @@ TEST (DropDownButton, AChoiceSetsTheParameterInOneGestureAndClosesTheMenu)
     auto* menu = f.host.find<Menu>();
     ASSERT_NE (menu, nullptr);
 
-    int gestures = 0;
-    struct Counter : juce::AudioProcessorParameter::Listener
-    {
-        explicit Counter (int& n) : count (n) {}
-        void parameterValueChanged (int, float) override {}
-        void parameterGestureChanged (int, bool starting) override { count += starting ? 1 : 0; }
-        int& count;
-    } counter (gestures);
-    parameter->addListener (&counter);
-
+    nrltest::HostRecord record (parameter);
     f.host.click (*menu->getChildComponent (3));
-    parameter->removeListener (&counter);
 
     EXPECT_EQ (juce::roundToInt (parameter->convertFrom0to1 (parameter->getValue())), 3);
-    EXPECT_EQ (gestures, 1);
+    EXPECT_EQ (record.countOf ("begin"), 1);
+    EXPECT_EQ (record.countOf ("end"), 1);
 
     f.host.runMessageLoop();
     EXPECT_EQ (f.host.find<Menu>(), nullptr);

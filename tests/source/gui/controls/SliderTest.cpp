@@ -10,6 +10,7 @@
 #include "gui/popups/ModulationsOverlay.h"
 #include "kra/gui/GuiTestSupport.h"
 #include "support/FakeComponentData.h"
+#include "support/HostRecord.h"
 #include "support/PenHost.h"
 #include "support/Snapshots.h"
 
@@ -20,22 +21,7 @@ using kra_gui_test::middle;
 using kra_gui_test::right;
 using Menu = nrl::DropDownButton::Menu;
 
-/** What the host hears from one parameter: "begin", "end", "value x". */
-class HostRecord : private juce::AudioProcessorParameter::Listener
-{
-public:
-    explicit HostRecord (juce::RangedAudioParameter* parameterToWatch) : parameter (parameterToWatch) { parameter->addListener (this); }
-    ~HostRecord() override { parameter->removeListener (this); }
-
-    std::vector<std::string> events;
-
-private:
-    void parameterValueChanged (int, float v) override { events.push_back ("value " + juce::String (v).toStdString()); }
-    void parameterGestureChanged (int, bool starting) override { events.push_back (starting ? "begin" : "end"); }
-
-    juce::RangedAudioParameter* parameter;
-};
-
+using nrltest::HostRecord;
 using Events = std::vector<std::string>;
 
 struct SliderFixture

@@ -6,6 +6,7 @@
 #include "gui/controls/buttons/ToggleButton.h"
 #include "kra/gui/GuiTestSupport.h"
 #include "support/FakeComponentData.h"
+#include "support/HostRecord.h"
 #include "support/PenHost.h"
 #include "support/Snapshots.h"
 
@@ -131,19 +132,9 @@ TEST (ParameterSetterButton, IsLitExactlyWhileItsChoiceIsSet)
     EXPECT_EQ (juce::roundToInt (parameter->convertFrom0to1 (parameter->getValue())), 2);
 
     // Clicking the choice already set is still one full gesture.
-    kra_gui_test::RecordedParameter dummy (kra_gui_test::RecordedParameter::continuous());
-    int gestures = 0;
-    struct Counter : juce::AudioProcessorParameter::Listener
-    {
-        explicit Counter (int& n) : count (n) {}
-        void parameterValueChanged (int, float) override {}
-        void parameterGestureChanged (int, bool starting) override { count += starting ? 1 : 0; }
-        int& count;
-    } counter (gestures);
-    parameter->addListener (&counter);
+    nrltest::HostRecord record (parameter);
     f.host.click (setter);
-    parameter->removeListener (&counter);
-    EXPECT_EQ (gestures, 1);
+    EXPECT_EQ (record.events, (std::vector<std::string> { "begin", "value " + juce::String (parameter->getValue()).toStdString(), "end" }));
 }
 
 TEST (ToggleButtons, WithoutParameterDrawAndEditNothing)

@@ -10,7 +10,8 @@ DropDownButton::Menu::Menu (juce::RangedAudioParameter* parameter, kra::IPopupHa
     init (&popupToClose);
 }
 
-DropDownButton::Menu::Menu (juce::ValueTree choices)
+DropDownButton::Menu::Menu (juce::ValueTree choicesToShow)
+    : choices (std::move (choicesToShow))
 {
     buildButtonComponents (choices);
     init (nullptr);

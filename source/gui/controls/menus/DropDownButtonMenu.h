@@ -30,6 +30,9 @@ private:
 
     kra::MouseClickListener clickListener { this };
     juce::WeakReference<kra::IPopupHandle> popup;
+    // Held while the menu shows it: a selection may make its owner drop the
+    // tree while the tree is still telling its listeners.
+    juce::ValueTree choices;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Menu)
 };

@@ -39,4 +39,18 @@ inline juce::File writeSnapshot (juce::Component& component, const juce::String&
     return writeSnapshot (snapshot (component), name);
 }
 
+/** Colours equal up to the rounding of premultiplied pixels. */
+inline bool sameColour (juce::Colour a, juce::Colour b, int tolerance = 2)
+{
+    const auto near = [tolerance] (int x, int y) { return std::abs (x - y) <= tolerance; };
+    return near (a.getAlpha(), b.getAlpha()) && near (a.getRed(), b.getRed()) && near (a.getGreen(), b.getGreen())
+           && near (a.getBlue(), b.getBlue());
+}
+
+/** The same, alpha left out: for edges that cover part of a pixel. */
+inline bool sameHue (juce::Colour a, juce::Colour b)
+{
+    return sameColour (a.withAlpha (1.0f), b.withAlpha (1.0f));
+}
+
 } // namespace nrltest

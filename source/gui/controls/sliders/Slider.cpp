@@ -5,6 +5,8 @@
 #include "gui/theme/Colours.h"
 #include "parameters/ModulatorsImpl.h"
 
+#include <charconv>
+
 namespace nrl
 {
 namespace
@@ -76,15 +78,18 @@ void Slider::onMenu (int item)
         case Paste:
         {
             // Only a finite number reaches the parameter, which does not
-            // clamp itself; "nan", "inf" and overflowing texts change nothing.
-            const auto number = (float) Clipboard::get().getText().getDoubleValue();
+            // clamp itself: a text that starts with no number, "nan", "inf"
+            // and overflowing texts change nothing.
+            const auto text = Clipboard::get().getText().trimStart().toStdString();
+            double number = 0.0;
+            const auto read = std::from_chars (text.data(), text.data() + text.size(), number);
 
-            if (! std::isfinite (number))
+            if (read.ec != std::errc() || ! std::isfinite ((float) number))
                 break;
 
             kra::ParameterHandler handler (parameter);
             handler.gestureBegin();
-            handler.gestureSetValue (juce::jlimit (0.0f, 1.0f, number));
+            handler.gestureSetValue (juce::jlimit (0.0f, 1.0f, (float) number));
             handler.gestureEnd();
             break;
         }

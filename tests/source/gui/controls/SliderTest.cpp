@@ -120,7 +120,8 @@ TEST (Slider, ResetAndCopyAndPaste)
     } pastes[] = {
         { "0.75", 0.75f },
         { "  0.5 and more", 0.5f },
-        { "no number", 0.0f },
+        { "no number", std::nullopt },
+        { "", std::nullopt },
         { "-3", 0.0f },
         { "7", 1.0f },
         { "nan", std::nullopt },

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gui/controls/SliderLabel.h"
+#include "gui/controls/sliders/SliderLabel.h"
 #include "support/FakeComponentData.h"
 
 namespace

@@ -41,7 +41,9 @@ configure_and_build() { # build dir, extra cmake arguments...
 
 run_tests() { # build dir
     local runner=()
-    [ -z "${DISPLAY:-}" ] && runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+    # Test processes connect and disconnect in parallel; a server that resets
+    # whenever its last client leaves drops the connections made meanwhile.
+    [ -z "${DISPLAY:-}" ] && runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
     "${runner[@]}" ctest --test-dir "$1" --output-on-failure -j "$jobs"
 }
 

@@ -44,11 +44,6 @@ std::array<juce::Rectangle<int>, 3> columns (juce::Rectangle<int> row)
     return cells;
 }
 
-void place (juce::Component& component, juce::Rectangle<int> area)
-{
-    component.setBounds (area);
-}
-
 kra::Layout toLayout (juce::Rectangle<int> area)
 {
     return { area.getX(), area.getY(), area.getWidth(), area.getHeight() };
@@ -204,21 +199,21 @@ void NimbrelEditor::resized()
 {
     const auto areas = getAreas();
 
-    place (logoButton, areas.logo);
-    place (voiceCountLabel, areas.voiceCountLabel);
-    place (voiceCountSlider, areas.voiceCountSlider);
-    place (bypassButton, areas.bypass);
-    place (mixSlider.slider, areas.mixKnob);
-    place (mixSlider.label, areas.mixLabel);
+    logoButton.setBounds (areas.logo);
+    voiceCountLabel.setBounds (areas.voiceCountLabel);
+    voiceCountSlider.setBounds (areas.voiceCountSlider);
+    bypassButton.setBounds (areas.bypass);
+    mixSlider.slider.setBounds (areas.mixKnob);
+    mixSlider.label.setBounds (areas.mixLabel);
 
     for (std::size_t i = 0; i < macros.size(); ++i)
     {
-        place (macros[i].slider, areas.macroKnobs[i]);
-        place (macros[i].label, areas.macroLabels[i]);
+        macros[i].slider.setBounds (areas.macroKnobs[i]);
+        macros[i].label.setBounds (areas.macroLabels[i]);
     }
 
-    place (lfoToggle, areas.lfoToggle);
-    place (transformToggle, areas.transformToggle);
+    lfoToggle.setBounds (areas.lfoToggle);
+    transformToggle.setBounds (areas.transformToggle);
     tooltipDisplay.setBounds (toLayout (areas.tooltip));
 }
 

@@ -23,6 +23,9 @@ NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor&
         if (auto* parameter = processor.findParameter (id))
             parametersModel.addParameter (parameter);
 
+    mainPanel = std::make_unique<nrl::NimbrelEditor> (static_cast<nrl::IComponentData&> (*this));
+    addAndMakeVisible (*mainPanel);
+
     const auto followSection = [this] (const juce::Identifier& property, bool& expanded)
     {
         uiModelCallbacks.addCallback (
@@ -83,6 +86,8 @@ void NimbrelAudioProcessorEditor::applyScale()
 
 void NimbrelAudioProcessorEditor::resized()
 {
+    if (mainPanel != nullptr)
+        mainPanel->setBounds (getLocalBounds());
 }
 
 void NimbrelAudioProcessorEditor::setScaleFactor (float newScale)

@@ -3,6 +3,7 @@
 #include "PluginProcessor.h"
 
 #include "gui/IComponentData.h"
+#include "gui/panels/NimbrelEditor.h"
 #include "models/modulation/ModulationsModel.h"
 #include "models/modulation/MonoModulatorsModel.h"
 #include "models/modulation/PolyModulatorsModel.h"
@@ -70,6 +71,8 @@ private:
     nrl::ModulationsModel modulationsModel;
     // 7
     nrl::PropertiesModel propertiesModel { uiModel.getTree() };
+    // 8
+    std::unique_ptr<nrl::NimbrelEditor> mainPanel;
     // 9
     kra::ValueTreeCallbacks uiModelCallbacks { uiModel.getTree() };
     // 10

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gui/controls/sliders/VoiceCountSlider.h"
+#include "gui/theme/Colours.h"
 #include "plugin/PluginEditor.h"
 #include "support/DesktopWindows.h"
 #include "support/FakePlayHead.h"
@@ -255,6 +257,109 @@ TEST (PluginEditor, ClosingWithAPopupOpenTouchesNoFreedModel)
     // outlives them.
     fixture.editor.reset();
     EXPECT_EQ (fixture.processor.getEditorCounter().load(), 0);
+}
+
+/** The shell's own children, without JUCE's splash overlay. */
+std::vector<juce::Component*> ownChildren (juce::Component& editor)
+{
+    std::vector<juce::Component*> children;
+
+    for (auto* child : editor.getChildren())
+        if (dynamic_cast<juce::JUCESplashScreen*> (child) == nullptr)
+            children.push_back (child);
+
+    return children;
+}
+
+TEST (PluginEditor, TheMainPanelIsTheOnlyChildAndFillsIt)
+{
+    EditorFixture fixture ({ { "LfoEditorExpanded", "1" }, { "TransformEditorExpanded", "0" } });
+    auto& editor = fixture.open();
+    const auto children = ownChildren (editor);
+
+    ASSERT_EQ (children.size(), 1u);
+    auto* panel = dynamic_cast<nrl::NimbrelEditor*> (children.front());
+    ASSERT_NE (panel, nullptr);
+    EXPECT_TRUE (panel->isVisible());
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (0, 0, 1000, 739));
+
+    editor.getUiModel().setProperty (UiModel::TransformEditorExpanded, true, nullptr);
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (0, 0, 1000, 920));
+    EXPECT_EQ (panel->getAreas().effectStrip, juce::Rectangle<int> (0, 750, 1000, 170));
+}
+
+/** The front plate at a pixel above the effect strip: the background
+    gradient, the noise over it at 5 %, and the strip's shadow. */
+juce::Colour plateColour (const nrl::NimbrelEditor& panel, int x, int y)
+{
+    const auto stripTop = panel.getAreas().effectStrip.getY();
+    const auto top = nrl::Colours::TerminalBackground;
+    const auto bottom = nrl::Colours::scaled (top, 0.7142857f);
+    auto colour = top.interpolatedWith (bottom, ((float) y + 0.5f) / (float) stripTop);
+
+    const auto noise = panel.getNoise().getPixelAt (x, y);
+    colour = colour.overlaidWith (juce::Colours::white.withAlpha (noise.getFloatAlpha() * 0.05f));
+
+    if (const auto intoShadow = (float) (y - (stripTop - 15)) + 0.5f; intoShadow > 0.0f)
+        colour = colour.overlaidWith (juce::Colours::black.withAlpha (0.25f * intoShadow / 30.0f));
+
+    return colour;
+}
+
+// The whole editor as a musician opens it, for people to look at:
+// build/.../snapshots/editor-657.png and editor-920.png.
+TEST (PluginEditor, SnapshotsOfTheFrontPlate)
+{
+    for (const auto expanded : { "0", "1" })
+    {
+        EditorFixture fixture ({ { "LfoEditorExpanded", expanded }, { "TransformEditorExpanded", expanded } });
+        auto& editor = fixture.open();
+        const auto height = editor.getHeight();
+        SCOPED_TRACE (height);
+        auto& panel = *dynamic_cast<nrl::NimbrelEditor*> (ownChildren (editor).front());
+
+        // The knobs show the parameters once the parameter model has polled.
+        const auto* voiceCount = fixture.processor.findParameter ("VoiceCount");
+        const auto polled = [&] { return (double) editor.getParameterModel().getProperty ("VoiceCount") == (double) voiceCount->getValue(); };
+
+        for (int turn = 0; turn < 100 && ! polled(); ++turn)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+        ASSERT_TRUE (polled());
+
+        const auto image = nrltest::snapshot (editor);
+        nrltest::writeSnapshot (image, "editor-" + juce::String (height));
+
+        const auto stripTop = panel.getAreas().effectStrip.getY();
+        const juce::Point<int> plate[] = {
+            { 250, 2 },               // the top of the header gradient
+            { 300, 100 },             // below the logo
+            { 500, stripTop - 40 },   // low in the empty rows
+            { 20, stripTop - 5 },     // in the strip's shadow
+        };
+
+        for (const auto p : plate)
+        {
+            EXPECT_TRUE (nrltest::sameColour (image.getPixelAt (p.x, p.y), plateColour (panel, p.x, p.y), 3))
+                << p.toString() << ": " << image.getPixelAt (p.x, p.y).toString() << " expected "
+                << plateColour (panel, p.x, p.y).toString();
+        }
+
+        // The first voice is always lit, in the theme's normal colour.
+        juce::Component* voices = nullptr;
+
+        for (auto* child : panel.getChildren())
+            if (dynamic_cast<nrl::VoiceCountSlider*> (child) != nullptr)
+                voices = child;
+
+        ASSERT_NE (voices, nullptr);
+        const auto cell = dynamic_cast<nrl::VoiceCountSlider*> (voices)->getCellBounds (0).getCentre().toInt()
+                          + voices->getPosition();
+        juce::LookAndFeel_V4 theme;
+        nrl::Colours::set (theme, nrl::Colours::Application, nrl::Colours::FrontPlateDefault);
+        EXPECT_TRUE (nrltest::sameColour (image.getPixelAt (cell.x, cell.y), theme.findColour (nrl::Colours::Normal)))
+            << image.getPixelAt (cell.x, cell.y).toString();
+    }
 }
 
 TEST (PluginEditor, OpensInARealWindow)

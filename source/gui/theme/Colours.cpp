@@ -2,14 +2,11 @@
 
 namespace nrl::Colours
 {
-namespace
-{
 juce::Colour scaled (juce::Colour c, float factor)
 {
     const auto channel = [factor] (juce::uint8 value) { return (juce::uint8) (int) ((float) value * factor); };
     return juce::Colour (channel (c.getRed()), channel (c.getGreen()), channel (c.getBlue()), c.getAlpha());
 }
-} // namespace
 
 juce::Colour get (const juce::Component* component, Id id)
 {

@@ -37,6 +37,10 @@ juce::Colour get (const juce::Component* component, Id id);
     itself), else normal. */
 juce::Colour getTextColour (const juce::Component* component);
 
+/** Red, green and blue each multiplied by the factor and truncated; alpha
+    unchanged. */
+juce::Colour scaled (juce::Colour colour, float factor);
+
 /** Registers the four ids and the label text colour (the normal colour),
     replacing earlier entries. Repainting is the caller's. */
 void set (juce::LookAndFeel& lookAndFeel, Type type, const juce::Colour& base);

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "gui/IComponentData.h"
+#include "gui/controls/TooltipComponent.h"
+#include "gui/controls/Tooltips.h"
+#include "gui/controls/buttons/BypassBytton.h"
+#include "gui/controls/buttons/LogoButton.h"
+#include "gui/controls/buttons/TogglePropertyButton.h"
+#include "gui/controls/sliders/MacroSlider.h"
+#include "gui/controls/sliders/SliderLabel.h"
+#include "gui/controls/sliders/VoiceCountSlider.h"
+
+#include <kra_gui/kra_gui.h>
+
+#include <array>
+
+namespace nrl
+{
+/** The editor's front plate and the only child of the editor shell: the
+    header (logo, voices, bypass, mix, macros), the LFO and transform
+    sections, which grow and shrink with the UI model's expanded flags, the
+    tooltip strip and the effect strip, over a dark gradient with a noise
+    texture. It installs the embedded font as the default typeface, follows
+    the UI model's theme colour and opens the about popup from the logo.
+    Message thread only. */
+class NimbrelEditor : public juce::Component
+{
+public:
+    /** A macro's knob and the label under it. */
+    struct Macro
+    {
+        /** Macro n, 1 to 4. */
+        Macro (IComponentData& data, int n);
+
+        MacroSlider slider;
+        SliderLabel label;
+    };
+
+    /** The mix knob, which drives no modulator, and its label. */
+    struct MixSlider
+    {
+        explicit MixSlider (IComponentData& data);
+
+        MacroSlider slider;
+        SliderLabel label;
+    };
+
+    /** Where everything of the panel goes for a size and the two expanded
+        flags; collapsed sections keep their place with zero height. */
+    struct Areas
+    {
+        juce::Rectangle<int> logo, presetSelector;
+        juce::Rectangle<int> voiceCountLabel, voiceCountSlider, bypass, mixLabel, mixKnob;
+        std::array<juce::Rectangle<int>, 4> macroKnobs, macroLabels;
+        juce::Rectangle<int> lfoToggle;
+        /** LFOs 1 to 3 in the first row, 4 to 6 in the second. */
+        std::array<juce::Rectangle<int>, 6> lfoEditors;
+        juce::Rectangle<int> transformToggle;
+        std::array<juce::Rectangle<int>, 3> vectorSpaceEditors, visualizerPairs;
+        juce::Rectangle<int> tooltip, effectStrip;
+    };
+
+    static Areas layOut (int width, int height, bool lfoEditorExpanded, bool transformEditorExpanded);
+
+    /** The theme colour of a text: every hexadecimal digit in order as ARGB,
+        any other character skipped, so "#ff642b36" reads as "ff642b36". */
+    static juce::Colour parseThemeColour (const juce::String& text);
+
+    explicit NimbrelEditor (IComponentData& data);
+    ~NimbrelEditor() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    /** The layout of the current size and flags. */
+    Areas getAreas() const;
+
+    /** The look-and-feel that carries the effect strip's colours. */
+    juce::LookAndFeel& getEffectLookAndFeel() noexcept { return effectLookAndFeel; }
+
+    /** The tiled texture; null before the first paint. */
+    const juce::Image& getNoise() const noexcept { return noise; }
+
+private:
+    void openAboutPopup (const juce::ModifierKeys& mods);
+    /** The about panel to show; null while there is none to show. */
+    std::unique_ptr<juce::Component> createAboutContent();
+    void applyThemeColour (const juce::var& value);
+
+    // 1
+    LogoButton logoButton;
+    // 2
+    kra::MouseClickListener logoClickListener { &logoButton };
+    // 3
+    kra::PopupClient aboutPopup;
+    // 5
+    VoiceCountSlider voiceCountSlider;
+    // 6
+    SliderLabel voiceCountLabel;
+    // 7
+    BypassBytton bypassButton;
+    // 8
+    std::array<Macro, 4> macros;
+    // 9
+    MixSlider mixSlider;
+    // 10
+    TogglePropertyButton lfoToggle;
+    // 12
+    TogglePropertyButton transformToggle;
+    // 15
+    Tooltips tooltips;
+    // 16
+    TooltipComponent tooltipDisplay;
+    // 17
+    juce::LookAndFeel_V4 effectLookAndFeel;
+    // 18
+    kra::ValueTreeCallbacks uiModelCallbacks;
+    // 19
+    juce::Image noise;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelEditor)
+};
+
+} // namespace nrl

@@ -57,7 +57,10 @@ NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor&
     propertiesModel.addSyncedProperty (nrl::UiModel::TransformEditorExpanded);
     propertiesModel.addSyncedProperty (nrl::UiModel::Scale,
                                        [] (const juce::var& stored) { return nrl::UiModel::readScale (stored).has_value(); });
-    propertiesModel.addSyncedProperty (nrl::UiModel::ThemeColour);
+    // A damaged theme (too few digits reads as a transparent colour) would
+    // wash every text out; the default stays instead.
+    propertiesModel.addSyncedProperty (nrl::UiModel::ThemeColour, [] (const juce::var& stored)
+                                       { return nrl::NimbrelEditor::parseThemeColour (stored.toString()).isOpaque(); });
 }
 
 NimbrelAudioProcessorEditor::~NimbrelAudioProcessorEditor()

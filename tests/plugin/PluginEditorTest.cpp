@@ -118,6 +118,27 @@ TEST (PluginEditor, ADamagedZoomNeverReachesTheTransform)
     EXPECT_FLOAT_EQ (transformScale (fixture.open()), 1.1f);
 }
 
+TEST (PluginEditor, ADamagedThemeKeepsTheDefault)
+{
+    const struct
+    {
+        const char* stored;
+        const char* theme;
+    } cases[] = {
+        { "ffa66643", "ffa66643" },
+        { "#FF425C7F", "#FF425C7F" },
+        { "zzz", "ff642b36" },
+        { "7f425c7f", "ff642b36" }, // not opaque
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.stored);
+        EditorFixture fixture ({ { "ThemeColour", c.stored } });
+        EXPECT_EQ (fixture.open().getUiModel().getProperty (UiModel::ThemeColour).toString(), c.theme);
+    }
+}
+
 TEST (PluginEditor, CountsItselfWhileOpen)
 {
     EditorFixture fixture;

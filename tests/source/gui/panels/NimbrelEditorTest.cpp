@@ -199,8 +199,11 @@ TEST (NimbrelEditor, NoiseIsRebuiltOnlyWhenThePanelGrows)
     {
         const auto pixel = first.getPixelAt (x, 300);
         ASSERT_EQ (again.panel.getNoise().getPixelAt (x, 300), pixel) << x;
+
         if (pixel.getAlpha() > 0)
+        {
             ASSERT_EQ (pixel.withAlpha (1.0f), juce::Colours::white) << x;
+        }
 
         opaque += pixel.getAlpha() > 240 ? 1 : 0;
         clear += pixel.getAlpha() < 15 ? 1 : 0;

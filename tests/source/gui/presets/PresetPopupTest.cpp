@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "gui/presets/PresetPopup.h"
+#include "gui/presets/PresetTreeViewItem.h"
+#include "kra/gui/GuiTestSupport.h"
+#include "support/FakeDesktop.h"
+#include "support/PenHost.h"
+#include "support/PresetLibrary.h"
+#include "support/Snapshots.h"
+
+namespace
+{
+using kra_gui_test::left;
+using kra_gui_test::right;
+using nrl::PresetModel;
+using orv::DirectoryModel;
+
+// The popup as the preset bar opens it over a 1000 x 920 editor.
+struct PopupFixture
+{
+    explicit PopupFixture (std::initializer_list<const char*> files)
+        : library (files)
+    {
+    }
+
+    nrl::PresetPopup& open()
+    {
+        popup = std::make_unique<nrl::PresetPopup> (library.data);
+        host.place (*popup, { 50, 50, 900, 820 });
+        return *popup;
+    }
+
+    PresetTreeViewItem& row (const juce::String& type)
+    {
+        auto* item = dynamic_cast<PresetTreeViewItem*> (
+            dynamic_cast<orv::TreeView&> (popup->getTreeView()).getNode (library.node (type))->getItem());
+        EXPECT_NE (item, nullptr) << type;
+        return *item;
+    }
+
+    nrltest::FakeDesktop desktop;
+    nrltest::PresetLibrary library;
+    nrltest::PenHost host { 1000, 920 };
+    std::unique_ptr<nrl::PresetPopup> popup;
+};
+
+juce::Button& buttonWithText (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            return *button;
+
+    ADD_FAILURE() << "no button " << text;
+    return *dynamic_cast<juce::Button*> (parent.getChildComponent (0));
+}
+
+TEST (PresetPopup, LaysOutItsRowAndNarrowsTheTreeOnlyWhenItScrolls)
+{
+    const struct
+    {
+        const char* name;
+        int files;
+        bool scrolls;
+    } cases[] = { { "few", 3, false }, { "many", 30, true } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        std::vector<std::string> paths;
+        for (int i = 0; i < c.files; ++i)
+            paths.push_back ("system/p" + std::to_string (i) + ".nimbrel");
+
+        PopupFixture f ({});
+        for (const auto& path : paths)
+            f.library.folders.folder.write (path, "<state/>");
+        ASSERT_TRUE (orvtest::pumpUntil ([&] { return f.library.tree().getNumChildren() == c.files + 1; }));
+
+        auto& popup = f.open();
+        EXPECT_EQ (popup.getViewport().getBounds(), juce::Rectangle<int> (6, 6, 888, 773));
+        EXPECT_EQ (buttonWithText (popup, "init").getBounds(), juce::Rectangle<int> (300, 779, 147, 35));
+        EXPECT_EQ (buttonWithText (popup, "save").getBounds(), juce::Rectangle<int> (453, 779, 147, 35));
+        EXPECT_EQ (popup.getChildComponent (1)->getBounds(), juce::Rectangle<int> (11, 784, 25, 25)) << "folder button";
+
+        // Every row 30 high with a 2-pixel margin, the hidden root's counted.
+        auto& tree = popup.getTreeView();
+        EXPECT_EQ (tree.getHeight(), 32 * (c.files + 2));
+        const auto thickness = popup.getViewport().getScrollBarThickness();
+        EXPECT_EQ (tree.getWidth(), c.scrolls ? 888 - (thickness + 6) : 888);
+    }
+}
+
+TEST (PresetPopup, ClosedFoldersHideTheirRowsAndTheTreeFollowsOpening)
+{
+    PopupFixture f ({ "system/a/one.nimbrel", "system/a/deep/two.nimbrel", "user/four.nimbrel" });
+    auto& popup = f.open();
+    auto& tree = popup.getTreeView();
+
+    // Root (hidden but counted), a, user.
+    EXPECT_EQ (tree.getHeight(), 3 * 32);
+    for (const auto* hidden : { "one.nimbrel", "deep", "two.nimbrel", "four.nimbrel" })
+        EXPECT_TRUE (f.row (hidden).getBounds().isEmpty()) << hidden;
+    EXPECT_EQ (f.row ("a").getBounds().getHeight(), 30);
+
+    DirectoryModel::SetDirOpen (f.library.node ("a"), true);
+    EXPECT_EQ (tree.getHeight(), 5 * 32) << "a, one, deep: the popup lays out again";
+    EXPECT_EQ (f.row ("one.nimbrel").getX(), 15);
+    EXPECT_TRUE (f.row ("two.nimbrel").getBounds().isEmpty()) << "deep is still closed";
+
+    DirectoryModel::SetDirOpen (f.library.node ("deep"), true);
+    EXPECT_EQ (tree.getHeight(), 6 * 32);
+    EXPECT_EQ (f.row ("two.nimbrel").getX(), 30);
+}
+
+TEST (PresetPopup, RowClicksOpenFoldersSelectAndLoad)
+{
+    PopupFixture f ({ "system/a/one.nimbrel", "system/three.nimbrel" });
+    f.library.folders.folder.write ("system/a/one.nimbrel", nrltest::stateSetting ("Macro_1", 0.75f));
+    f.open();
+    auto& folder = f.row ("a");
+    const auto root = f.library.tree();
+
+    // A right click changes nothing.
+    f.host.click (folder, { 10, 10 }, right);
+    f.host.click (folder, { 100, 10 }, right);
+    EXPECT_FALSE (DirectoryModel::IsDirOpen (f.library.node ("a")));
+    EXPECT_EQ (f.library.selected(), root);
+
+    // In the left square the folder opens and closes; the selection stays.
+    f.host.click (folder, { 10, 10 }, left);
+    EXPECT_TRUE (DirectoryModel::IsDirOpen (f.library.node ("a")));
+    EXPECT_EQ (f.library.selected(), root);
+
+    // On its name the folder is selected, and nothing is loaded.
+    f.host.click (folder, { 100, 10 }, left);
+    EXPECT_EQ (f.library.selected(), f.library.node ("a"));
+    EXPECT_TRUE (folder.isSelected());
+    EXPECT_EQ (f.library.currentName(), "init");
+
+    // A file is selected and loaded wherever it is clicked.
+    auto& file = f.row ("one.nimbrel");
+    f.host.click (file, { 5, 10 }, left);
+    EXPECT_EQ (f.library.selected(), f.library.node ("one.nimbrel"));
+    EXPECT_TRUE (file.isSelected());
+    EXPECT_FALSE (folder.isSelected());
+    EXPECT_EQ (f.library.currentName(), "one");
+    EXPECT_FLOAT_EQ (f.library.value ("Macro_1"), 0.75f);
+}
+
+TEST (PresetPopup, ShowsTheSelectedPresetAtOnceAndPaintsRows)
+{
+    PopupFixture f ({ "system/a/one.nimbrel", "system/a/two.nimbrel", "system/three.nimbrel", "user/mine.nimbrel" });
+    DirectoryModel::SetDirOpen (f.library.node ("a"), true);
+    f.library.folders.select ("two.nimbrel");
+    auto& popup = f.open();
+
+    auto& selected = f.row ("two.nimbrel");
+    EXPECT_TRUE (selected.isSelected());
+    EXPECT_FALSE (f.row ("one.nimbrel").isSelected());
+
+    const auto image = nrltest::snapshot (popup);
+    nrltest::writeSnapshot (image, "PresetPopup");
+    const auto normal = nrl::Colours::get (&selected, nrl::Colours::Normal);
+    const auto at = [&] (PresetTreeViewItem& row, int x, int y)
+    {
+        return image.getPixelAt (popup.getLocalPoint (&row, juce::Point<int> (x, y)).x, popup.getLocalPoint (&row, juce::Point<int> (x, y)).y);
+    };
+    const auto behind = juce::Colours::transparentBlack.overlaidWith (nrl::Colours::PopupBackground);
+    EXPECT_TRUE (nrltest::sameColour (at (selected, selected.getWidth() - 3, 2), behind.overlaidWith (normal.withAlpha ((juce::uint8) 0xD9)), 3))
+        << "selected row in the theme colour";
+    EXPECT_TRUE (nrltest::sameColour (at (f.row ("one.nimbrel"), f.row ("one.nimbrel").getWidth() - 3, 2),
+                                      behind.overlaidWith (nrl::Colours::PopupBackground), 3));
+    // An open folder's triangle points down: filled at the top middle of
+    // its square; a closed one's points right: filled at the left middle.
+    EXPECT_TRUE (nrltest::sameHue (at (f.row ("a"), 15, 12), normal));
+    EXPECT_TRUE (nrltest::sameHue (at (f.row ("user"), 12, 15), normal)) << "closed user folder";
+}
+
+TEST (PresetPopup, ArrowKeysMoveTheSelection)
+{
+    PopupFixture f ({ "system/one.nimbrel" });
+    f.library.folders.folder.write ("system/one.nimbrel", nrltest::stateSetting ("Macro_1", 0.5f));
+    auto& popup = f.open();
+    auto& keys = dynamic_cast<juce::KeyListener&> (popup.getTreeView());
+
+    EXPECT_TRUE (keys.keyPressed (juce::KeyPress (juce::KeyPress::downKey), &popup.getTreeView()));
+    EXPECT_EQ (f.library.selected(), f.library.node ("one.nimbrel"));
+    EXPECT_EQ (f.library.currentName(), "one");
+    EXPECT_FALSE (keys.keyPressed (juce::KeyPress ('a'), &popup.getTreeView()));
+}
+
+TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
+{
+    PopupFixture f ({ "system/one.nimbrel" });
+    auto& popup = f.open();
+    f.library.data.getParameter ("Macro_1")->setValueNotifyingHost (0.25f);
+
+    f.host.click (buttonWithText (popup, "save"));
+    ASSERT_EQ (f.desktop.dialogs.size(), 1u);
+    const auto& dialog = f.desktop.dialogs[0];
+    EXPECT_EQ (dialog.title, "Save Preset");
+    EXPECT_EQ (dialog.initialLocation, PresetModel::GetUserPresetDirectory());
+    EXPECT_EQ (dialog.filePattern, "*.nimbrel");
+    EXPECT_NE (dialog.flags & juce::FileBrowserComponent::saveMode, 0);
+    EXPECT_NE (dialog.flags & juce::FileBrowserComponent::warnAboutOverwriting, 0);
+
+    // Cancelled: nothing written, the request gone, the name unchanged.
+    f.desktop.finishDialog ({});
+    EXPECT_FALSE (f.library.tree().hasProperty (PresetModel::RequestWriteToPath));
+    EXPECT_EQ (f.library.currentName(), "init");
+    EXPECT_EQ (f.library.folders.folder.file ("user").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+
+    // Completed after the popup has gone: saved under the very name chosen,
+    // then found by the watcher and selected.
+    f.host.click (buttonWithText (popup, "save"));
+    f.popup.reset();
+    const auto target = f.library.folders.folder.file ("user/mine");
+    f.desktop.finishDialog (target);
+    EXPECT_TRUE (target.existsAsFile());
+    EXPECT_TRUE (target.loadFileAsString().contains ("Macro_1"));
+    EXPECT_EQ (f.library.currentName(), "mine");
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine"); }));
+    EXPECT_TRUE (f.library.alerts.empty());
+}
+
+TEST (PresetPopup, FolderButtonCreatesTheUserFolderBeforeRevealingIt)
+{
+    PopupFixture f ({});
+    auto& popup = f.open();
+    const auto folder = PresetModel::GetUserPresetDirectory();
+    ASSERT_FALSE (folder.exists());
+
+    f.host.click (*popup.getChildComponent (1));
+    EXPECT_TRUE (folder.isDirectory());
+    f.host.click (*popup.getChildComponent (1));
+    EXPECT_EQ (f.desktop.revealed, (std::vector<juce::File> { folder, folder }));
+}
+
+TEST (PresetPopup, InitResetsEveryParameterAndTheName)
+{
+    PopupFixture f ({ "system/one.nimbrel" });
+    auto& popup = f.open();
+    f.library.folders.select ("one.nimbrel");
+    auto* macro = f.library.data.getParameter ("Macro_1");
+    macro->setValueNotifyingHost (macro->getDefaultValue() + 0.3f);
+
+    f.host.click (buttonWithText (popup, "init"));
+    EXPECT_FLOAT_EQ (macro->getValue(), macro->getDefaultValue());
+    EXPECT_EQ (f.library.currentName(), "init");
+}
+
+} // namespace

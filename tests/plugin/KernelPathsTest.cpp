@@ -96,6 +96,7 @@ void moveParameters (NimbrelAudioProcessor& processor, int block)
     if (block % 37 == 0)
     {
         const auto value = (float) ((block / 37) % 5) / 4.0f;
+        set (processor, "AllpassCutoff1_Effect", value);
         set (processor, "AllpassCutoff2_Effect", value);
         set (processor, "DelayTime2_Effect", value);
         set (processor, "DiffuserDelayTime0_Effect", 1.0f - value);

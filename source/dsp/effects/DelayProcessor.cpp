@@ -114,8 +114,9 @@ void DelayProcessor::process (VoiceBuffers& voices)
 
     const auto block = std::span<float* const> (samples).first (numVoices);
 
-    // Voices side by side need one length; the chain's voices always have it.
-    if (! sameLengths || kra::dsp::getKernelPath() == kra::dsp::KernelPath::Plain)
+    // Voices side by side need one length, which the chain's voices always
+    // have; one voice has nothing to run beside it.
+    if (numVoices == 1 || ! sameLengths || kra::dsp::getKernelPath() == kra::dsp::KernelPath::Plain)
     {
         for (std::size_t v = 0; v < numVoices; ++v)
             delayPlain (lines[v], samples[v], voices[v].size());

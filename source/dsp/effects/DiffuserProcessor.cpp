@@ -198,6 +198,10 @@ void DiffuserProcessor::process (VoiceBuffers& voices)
             block.columns[l][k] = matrix.getCell (k, l);
     }
 
+    // One voice has nothing to run beside it: the plain loop is the fast one.
+    if (numVoices == 1)
+        return diffusePlain (block);
+
     kra::dsp::dispatchKernel ([&block] { diffusePlain (block); },
                               [&block] { diffuseBaseline (block); },
                               [&block] { diffuseAvx2 (block); });

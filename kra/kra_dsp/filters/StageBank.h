@@ -24,7 +24,9 @@ public:
     {
         const auto numCascades = std::min ({ cascades.size(), samples.size(), MaxCascades });
 
-        if (getKernelPath() == KernelPath::Plain)
+        // A single cascade has nothing to run beside it: the plain loop is
+        // the faster one there, with the same bits.
+        if (getKernelPath() == KernelPath::Plain || numCascades == 1)
         {
             for (size_t c = 0; c < numCascades; ++c)
                 for (size_t n = 0; n < numSamples; ++n)

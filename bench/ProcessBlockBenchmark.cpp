@@ -241,8 +241,9 @@ void starterPreset (benchmark::State& state, int blockSize)
 
 constexpr int DecayBlocks = 300;
 
-// Loud noise through the high-feedback chain: the reference for the case below.
-void loudHighFeedback (benchmark::State& state)
+/** The high-feedback chain after a second of loud noise, then step per
+    timed block. */
+void afterLoudHighFeedback (benchmark::State& state, void (*step) (Session&))
 {
     Twins twins ((int) state.range (0));
     twins.both ([] (Session& session) {
@@ -252,23 +253,20 @@ void loudHighFeedback (benchmark::State& state)
             session.processNoise();
     });
 
-    timeTwins (state, twins, processNoise);
+    timeTwins (state, twins, step);
 }
 
-// The same chain fed silence after a second of loud noise: most of the 300
-// timed blocks lie past the point where the tail would be denormal, and
-// they must cost no more than the loud case.
+// More loud noise: the reference for the case below.
+void loudHighFeedback (benchmark::State& state)
+{
+    afterLoudHighFeedback (state, processNoise);
+}
+
+// Silence: most of the 300 timed blocks lie past the point where the tail
+// would be denormal, and they must cost no more than the loud case.
 void silenceAfterLoudHighFeedback (benchmark::State& state)
 {
-    Twins twins ((int) state.range (0));
-    twins.both ([] (Session& session) {
-        setHighFeedback (session);
-
-        for (int block = 0; block < 100; ++block)
-            session.processNoise();
-    });
-
-    timeTwins (state, twins, processSilence);
+    afterLoudHighFeedback (state, processSilence);
 }
 
 void registerAll()

@@ -46,6 +46,11 @@ target_compile_definitions(Nimbrel PUBLIC
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
 
+# The audio path's results are exact, whichever copy of a loop runs: no
+# contraction into fused multiply-adds, in the AVX2 copies above all, and
+# for everything that links the engine, as the tests and benchmarks do.
+target_compile_options(Nimbrel PUBLIC -ffp-contract=off)
+
 target_link_libraries(Nimbrel
     PRIVATE
         ${NIMBREL_OWN_MODULES}

@@ -6,12 +6,12 @@
 #include "dsp/BufferSplitter.h"
 #include "dsp/IMonoModulatorValuesAccess.h"
 #include "dsp/IPolyModulatorValuesAccess.h"
-#include "dsp/LfoModulator.h"
-#include "dsp/LfoModulatorController.h"
-#include "dsp/MacroModulator.h"
+#include "dsp/modulation/LfoModulator.h"
+#include "dsp/modulation/LfoModulatorController.h"
+#include "dsp/modulation/MacroModulator.h"
 #include "dsp/NimBrelProcessor.h"
-#include "dsp/VectorSpaceController.h"
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceController.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/ParameterDirector.h"
 
 /** The host-facing processor and the hub of the sound engine. Members are

@@ -1,5 +1,6 @@
 #include "kra_dsp.h"
 
+#include "kernels/KernelPath.cpp"
 #include "filters/StateVariableCoefficients.cpp"
 #include "filters/CascadedIIRFilter.cpp"
 #include "filters/ButterFilter.cpp"

@@ -18,15 +18,19 @@ END_JUCE_MODULE_DECLARATION
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "kernels/KernelPath.h"
+#include "kernels/FloatLanes.h"
 #include "filters/LinearRamp.h"
 #include "filters/StateVariableCoefficients.h"
 #include "filters/Stage.h"

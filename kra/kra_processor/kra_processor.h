@@ -17,6 +17,9 @@ END_JUCE_MODULE_DECLARATION
 #include <kra_parameters/kra_parameters.h>
 
 #include <array>
+#include <atomic>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <map>
 #include <string_view>

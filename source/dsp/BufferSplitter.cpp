@@ -1,6 +1,6 @@
 #include "dsp/BufferSplitter.h"
 
-#include "dsp/TempoSyncUtility.h"
+#include "dsp/modulation/TempoSyncUtility.h"
 
 namespace nrl
 {

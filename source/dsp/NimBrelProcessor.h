@@ -2,7 +2,7 @@
 
 #include "BufferDuplicator.h"
 #include "IEffectProcessor.h"
-#include "VectorSpaceProcessors.h"
+#include "spaces/VectorSpaceProcessors.h"
 #include "effects/AllpassProcessor.h"
 #include "effects/BalanceProcessor.h"
 #include "effects/DelayProcessor.h"

@@ -3,7 +3,7 @@
 #include "ModulatorsImpl.h"
 #include "ParameterDirector.h"
 #include "ParameterId.h"
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dsp/VectorSpaceShapes.h"
-#include "dsp/Transform.h"
+#include "dsp/spaces/VectorSpaceShapes.h"
+#include "dsp/spaces/Transform.h"
 #include "plugin/PluginProcessor.h"
 #include "support/DefaultParameters.h"
 

@@ -23,6 +23,18 @@ public:
     void process (std::span<std::vector<Stage>* const> cascades, std::span<float* const> samples, size_t numSamples) noexcept
     {
         const auto numCascades = std::min ({ cascades.size(), samples.size(), MaxCascades });
+
+        // A single cascade has nothing to run beside it: the plain loop is
+        // the faster one there, with the same bits.
+        if (getKernelPath() == KernelPath::Plain || numCascades == 1)
+        {
+            for (size_t c = 0; c < numCascades; ++c)
+                for (size_t n = 0; n < numSamples; ++n)
+                    samples[c][n] = processStages (*cascades[c], samples[c][n]);
+
+            return;
+        }
+
         size_t numStages = 0;
         size_t numLanes = 0;
 
@@ -53,7 +65,15 @@ public:
         if (numLanes == 0)
             return;
 
-        run (numLanes, numStages, numSamples);
+        // The lanes beyond the cascades run on zeros: a still, silent stage.
+        for (size_t s = 0; s < numStages; ++s)
+            for (auto lane = numLanes; lane < MaxCascades; ++lane)
+                clearLane (lanes[s], lane);
+
+        if (getKernelPath() == KernelPath::Avx2)
+            runAvx2 (numLanes, numStages, numSamples);
+        else
+            runBaseline (numLanes, numStages, numSamples);
 
         size_t lane = 0;
 
@@ -114,6 +134,15 @@ private:
         }
     }
 
+    static void clearLane (StageLanes& l, size_t lane) noexcept
+    {
+        l.input[lane] = l.state1[lane] = l.state2[lane] = l.output[lane] = 0.0;
+
+        for (const auto& ramps : l.ramps())
+            ramps.first->current[lane] = ramps.first->target[lane] = ramps.first->step[lane] = ramps.first->countdown[lane]
+                = ramps.first->increment[lane] = 0.0;
+    }
+
     static void scatter (Stage& stage, StageLanes& l, size_t lane) noexcept
     {
         stage.input = l.input[lane];
@@ -149,22 +178,25 @@ private:
         return value;
     }
 
-    template <typename Step>
-    void forEachRamp (size_t numLanes, size_t numStages, Step&& step) noexcept
+    // The loops below run over a fixed number of lanes L (4, 8 or 16, at
+    // least the cascades in use), so that they vectorise without remainders.
+    template <size_t L, typename Step>
+    KRA_DSP_ALWAYS_INLINE void forEachRamp (size_t numStages, Step&& step) noexcept
     {
         for (size_t s = 0; s < numStages; ++s)
             for (const auto& ramps : lanes[s].ramps())
-                for (size_t lane = 0; lane < numLanes; ++lane)
+                for (size_t lane = 0; lane < L; ++lane)
                     step (*ramps.first, lane);
     }
 
     /** How many samples from now every ramp either keeps running or stays
         still: 0 when one ends on the next sample. */
-    size_t samplesWithoutRampEnd (size_t numLanes, size_t numStages, size_t limit) noexcept
+    template <size_t L>
+    KRA_DSP_ALWAYS_INLINE size_t samplesWithoutRampEnd (size_t numStages, size_t limit) noexcept
     {
         auto samples = static_cast<double> (limit);
 
-        forEachRamp (numLanes, numStages, [&samples] (Ramps& ramp, size_t lane) {
+        forEachRamp<L> (numStages, [&samples] (Ramps& ramp, size_t lane) {
             if (ramp.countdown[lane] > 0.0)
                 samples = std::min (samples, ramp.countdown[lane] - 1.0);
         });
@@ -172,46 +204,69 @@ private:
         return static_cast<size_t> (samples);
     }
 
-    void updateIncrements (size_t numLanes, size_t numStages) noexcept
+    template <size_t L>
+    KRA_DSP_ALWAYS_INLINE void updateIncrements (size_t numStages) noexcept
     {
-        forEachRamp (numLanes, numStages, [] (Ramps& ramp, size_t lane) {
+        forEachRamp<L> (numStages, [] (Ramps& ramp, size_t lane) {
             ramp.increment[lane] = ramp.countdown[lane] > 0.0 ? ramp.step[lane] : -0.0;
         });
     }
 
-    bool anyRampRunning (size_t numLanes, size_t numStages) noexcept
+    template <size_t L>
+    KRA_DSP_ALWAYS_INLINE bool anyRampRunning (size_t numStages) noexcept
     {
         auto running = false;
-        forEachRamp (numLanes, numStages, [&running] (Ramps& ramp, size_t lane) { running = running || ramp.countdown[lane] > 0.0; });
+        forEachRamp<L> (numStages, [&running] (Ramps& ramp, size_t lane) { running = running || ramp.countdown[lane] > 0.0; });
         return running;
     }
 
-    void run (size_t numLanes, size_t numStages, size_t numSamples) noexcept
+    void runBaseline (size_t numLanes, size_t numStages, size_t numSamples) noexcept
     {
-        if (! anyRampRunning (numLanes, numStages))
-            return runStill (numLanes, numStages, 0, numSamples);
+        runForLaneCount (numLanes, numStages, numSamples);
+    }
 
-        updateIncrements (numLanes, numStages);
+    KRA_DSP_TARGET_AVX2 void runAvx2 (size_t numLanes, size_t numStages, size_t numSamples) noexcept
+    {
+        runForLaneCount (numLanes, numStages, numSamples);
+    }
+
+    KRA_DSP_ALWAYS_INLINE void runForLaneCount (size_t numLanes, size_t numStages, size_t numSamples) noexcept
+    {
+        if (numLanes <= 4)
+            run<4> (numLanes, numStages, numSamples);
+        else if (numLanes <= 8)
+            run<8> (numLanes, numStages, numSamples);
+        else
+            run<16> (numLanes, numStages, numSamples);
+    }
+
+    template <size_t L>
+    KRA_DSP_ALWAYS_INLINE void run (size_t numLanes, size_t numStages, size_t numSamples) noexcept
+    {
+        if (! anyRampRunning<L> (numStages))
+            return runStill<L> (numLanes, numStages, 0, numSamples);
+
+        updateIncrements<L> (numStages);
 
         for (size_t n = 0; n < numSamples;)
         {
-            const auto segment = samplesWithoutRampEnd (numLanes, numStages, numSamples - n);
+            const auto segment = samplesWithoutRampEnd<L> (numStages, numSamples - n);
 
             if (segment == 0)
             {
-                runSamples<true> (numLanes, numStages, n, 1);
+                runSamples<true, L> (numLanes, numStages, n, 1);
                 ++n;
 
-                if (! anyRampRunning (numLanes, numStages))
-                    return runStill (numLanes, numStages, n, numSamples - n);
+                if (! anyRampRunning<L> (numStages))
+                    return runStill<L> (numLanes, numStages, n, numSamples - n);
 
-                updateIncrements (numLanes, numStages);
+                updateIncrements<L> (numStages);
                 continue;
             }
 
-            runSamples<false> (numLanes, numStages, n, segment);
+            runSamples<false, L> (numLanes, numStages, n, segment);
 
-            forEachRamp (numLanes, numStages, [segment] (Ramps& ramp, size_t lane) {
+            forEachRamp<L> (numStages, [segment] (Ramps& ramp, size_t lane) {
                 ramp.countdown[lane] = std::max (ramp.countdown[lane] - static_cast<double> (segment), 0.0);
             });
 
@@ -219,8 +274,8 @@ private:
         }
     }
 
-    template <bool RampsMayEnd>
-    void runSamples (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
+    template <bool RampsMayEnd, size_t L>
+    KRA_DSP_ALWAYS_INLINE void runSamples (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
     {
         const auto next = [] (Ramps& ramp, size_t lane) {
             if constexpr (RampsMayEnd)
@@ -240,7 +295,7 @@ private:
             {
                 auto& l = lanes[s];
 
-                for (size_t lane = 0; lane < numLanes; ++lane)
+                for (size_t lane = 0; lane < L; ++lane)
                 {
                     const auto gain = next (l.g, lane);
                     const auto r = next (l.damping, lane);
@@ -274,14 +329,15 @@ private:
     /** No ramp runs: every coefficient is its target, so the terms that
         depend on coefficients alone are the same on every sample and are
         computed once, by the same expressions as in runSamples(). */
-    void runStill (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
+    template <size_t L>
+    KRA_DSP_ALWAYS_INLINE void runStill (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
     {
         for (size_t s = 0; s < numStages; ++s)
         {
             auto& l = lanes[s];
             auto& c = still[s];
 
-            for (size_t lane = 0; lane < numLanes; ++lane)
+            for (size_t lane = 0; lane < L; ++lane)
             {
                 const auto gain = l.g.target[lane];
                 const auto r = l.damping.target[lane];
@@ -304,7 +360,7 @@ private:
                 auto& l = lanes[s];
                 const auto& c = still[s];
 
-                for (size_t lane = 0; lane < numLanes; ++lane)
+                for (size_t lane = 0; lane < L; ++lane)
                 {
                     const auto gain = c.gain[lane];
                     const auto input = x[lane];

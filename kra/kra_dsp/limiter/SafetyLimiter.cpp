@@ -117,6 +117,10 @@ void SafetyLimiter::process (float* left, float* right, int numSamples) noexcept
     if (leftRing.samples.empty())
         return;
 
+    // The plain reference works out both levels on every sample; the fast
+    // path only where they can differ from the last ones, with the same
+    // results.
+    const auto plain = getKernelPath() == KernelPath::Plain;
     const auto wholeDelay = static_cast<int> (lookaheadSamples);
     const auto fraction = lookaheadSamples - static_cast<float> (wholeDelay);
 
@@ -136,17 +140,25 @@ void SafetyLimiter::process (float* left, float* right, int numSamples) noexcept
         {
             decimationCounter = 0;
             updateRms (inLeft, inRight);
+            rmsDb = toDecibels (rms);
         }
 
-        const auto rmsDb = toDecibels (rms);
-        const auto peakDb = toDecibels (std::max (std::abs (delayedLeft), std::abs (delayedRight)));
+        // The RMS level changes only when the window moves.
+        if (plain)
+            rmsDb = toDecibels (rms);
+
+        // The peak decides only when the RMS level sits exactly on the
+        // threshold and no attack runs; elsewhere the comparison never
+        // reads it.
+        const auto peakDb = [&] { return toDecibels (std::max (std::abs (delayedLeft), std::abs (delayedRight))); };
+        const auto plainPeakDb = plain ? peakDb() : 0.0f;
 
         if (rmsDb < thresholdDb)
         {
             if (! envelope.isAttackIdle())
                 envelope.startRelease();
         }
-        else if ((rmsDb > thresholdDb || peakDb > thresholdDb + peakMarginDb) && envelope.isAttackIdle())
+        else if ((rmsDb > thresholdDb || (plain ? plainPeakDb : peakDb()) > thresholdDb + peakMarginDb) && envelope.isAttackIdle())
         {
             envelope.startAttack();
         }
@@ -157,8 +169,16 @@ void SafetyLimiter::process (float* left, float* right, int numSamples) noexcept
 
         if (reduction > 0.0f)
         {
-            const auto gain = std::pow (10.0, -static_cast<double> (env) * static_cast<double> (reduction) / 20.0);
-            moveGainTowards (static_cast<float> (juce::jlimit (0.0, 1.0, gain)));
+            // Held at 1 while the level stays above the threshold, the
+            // envelope repeats the last exponent: its power is known.
+            if (plain || env != lastEnvelope || reduction != lastReduction)
+            {
+                lastEnvelope = env;
+                lastReduction = reduction;
+                lastGain = static_cast<float> (juce::jlimit (0.0, 1.0, std::pow (10.0, -static_cast<double> (env) * static_cast<double> (reduction) / 20.0)));
+            }
+
+            moveGainTowards (lastGain);
             delayedLeft *= currentGain;
             delayedRight *= currentGain;
         }

@@ -77,6 +77,11 @@ private:
     float rmsSum = 0.0f;
     std::uint64_t decimationCounter = 0;
     float rms = 0.0f;
+    float rmsDb = std::numeric_limits<float>::lowest(); // of rms
+    // The gain last worked out, and what it was worked out from.
+    float lastEnvelope = std::numeric_limits<float>::quiet_NaN();
+    float lastReduction = 0.0f;
+    float lastGain = 1.0f;
     Adsr envelope;
     float currentGain = 0.0f;
     float targetGain = 0.0f;

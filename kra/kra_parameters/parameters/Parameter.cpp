@@ -45,6 +45,20 @@ void Parameter::setValue (float newValue)
         return;
 
     value.store (newValue, std::memory_order_relaxed);
+
+    // Released after the value, so a dispatch that sees the flag sees it too.
+    if (changeWord != nullptr)
+        changeWord->fetch_or (changeBit, std::memory_order_release);
+}
+
+void Parameter::setChangeFlag (const void* owner, std::atomic<std::uint64_t>* word, std::uint64_t bit) noexcept
+{
+    if (changeFlagOwner != nullptr && changeFlagOwner != owner)
+        return;
+
+    changeFlagOwner = owner;
+    changeWord = word;
+    changeBit = bit;
 }
 
 float Parameter::getDefaultValue() const

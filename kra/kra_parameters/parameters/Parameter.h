@@ -51,6 +51,12 @@ public:
         last call. Returns true when it dispatched. */
     bool dispatchIfChanged();
 
+    /** Where setValue() marks this parameter as set: bit `bit` of `word`,
+        so that a dispatch can visit only the parameters set since the last
+        one. The first registry to call this keeps the parameter; calls
+        from another owner are ignored. Called during construction only. */
+    void setChangeFlag (const void* owner, std::atomic<std::uint64_t>* word, std::uint64_t bit) noexcept;
+
 private:
     juce::Identifier identifier;
     juce::String shortName;
@@ -58,6 +64,9 @@ private:
     float defaultValue = 0.0f;
     std::atomic<float> value { 0.0f };
     float lastDispatchedValue = -1.0f;
+    const void* changeFlagOwner = nullptr;
+    std::atomic<std::uint64_t>* changeWord = nullptr;
+    std::uint64_t changeBit = 0;
     ValueToTextFunction valueToTextFunction;
     TextToValueFunction textToValueFunction;
     OnChangeFunction onChangeFunction;

@@ -92,7 +92,26 @@ void PluginProcessor::addExternalParameter (std::unique_ptr<Parameter>&& paramet
 {
     jassert (parameter != nullptr);
     registry->parameters[juce::Identifier (parameter->getParameterID())] = parameter.get();
+    registry->indexParameters();
     addParameter (parameter.release());
+}
+
+void PluginProcessor::ParameterRegistry::indexParameters()
+{
+    ordered.clear();
+    ordered.reserve (parameters.size());
+
+    for (const auto& entry : parameters)
+        ordered.push_back (entry.second);
+
+    numChangeWords = (ordered.size() + 63) / 64;
+    changeFlags = std::make_unique<std::atomic<std::uint64_t>[]> (numChangeWords);
+
+    for (size_t w = 0; w < numChangeWords; ++w)
+        changeFlags[w].store (~std::uint64_t {}, std::memory_order_relaxed);
+
+    for (size_t i = 0; i < ordered.size(); ++i)
+        ordered[i]->setChangeFlag (this, &changeFlags[i / 64], std::uint64_t { 1 } << (i % 64));
 }
 
 void PluginProcessor::addInternalParameter (std::unique_ptr<Parameter>&& parameter)
@@ -103,6 +122,7 @@ void PluginProcessor::addInternalParameter (std::unique_ptr<Parameter>&& paramet
         registry->hiddenProcessor = std::make_unique<DummyAudioProcessor>();
 
     registry->parameters[juce::Identifier (parameter->getParameterID())] = parameter.get();
+    registry->indexParameters();
     registry->hiddenProcessor->addExternalParameter (std::move (parameter));
 }
 
@@ -125,8 +145,20 @@ Parameter* PluginProcessor::findParameter (const juce::Identifier& identifier) c
 
 void PluginProcessor::dispatchRegistry()
 {
-    for (const auto& entry : registry->parameters)
-        entry.second->dispatchIfChanged();
+    // Only parameters set since the last dispatch can have moved; they are
+    // visited in registry order, as a walk over every entry would.
+    auto& r = *registry;
+
+    for (size_t w = 0; w < r.numChangeWords; ++w)
+    {
+        for (auto bits = r.changeFlags[w].exchange (0, std::memory_order_acquire); bits != 0; bits &= bits - 1)
+        {
+            const auto i = w * 64 + static_cast<size_t> (std::countr_zero (bits));
+
+            if (i < r.ordered.size())
+                r.ordered[i]->dispatchIfChanged();
+        }
+    }
 }
 
 void PluginProcessor::dispatchParameterChanges()

@@ -80,8 +80,19 @@ private:
     {
         ~ParameterRegistry();
 
+        /** Lists the parameters in registry order and gives each the bit
+            of its position in the change flags, all set, so that the next
+            dispatch visits every one. Construction only. */
+        void indexParameters();
+
         ParameterMap parameters;
         std::unique_ptr<DummyAudioProcessor> hiddenProcessor;
+        std::vector<Parameter*> ordered; // the map's values, in its order
+        // Bit i of word i / 64 is set when ordered[i] has been set since the
+        // last dispatch; hidden parameters keep their bit in the registry
+        // that entered them first.
+        std::unique_ptr<std::atomic<std::uint64_t>[]> changeFlags;
+        size_t numChangeWords = 0;
     };
 
     void dispatchRegistry();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CutoffDesignCache.h"
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/DspParameter.h"
 #include "parameters/ModulatorIds.h"
 #include "parameters/ParameterTextFunctions.h"

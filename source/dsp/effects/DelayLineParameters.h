@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/IEffectProcessor.h"
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/DspParameter.h"
 #include "parameters/ParameterTextFunctions.h"
 

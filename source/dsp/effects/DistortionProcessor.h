@@ -3,7 +3,7 @@
 #include "dsp/IEffectProcessor.h"
 #include "distortion/DistortionType.h"
 #include "distortion/IDistortionType.h"
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/DspParameter.h"
 #include "parameters/ModulatorIds.h"
 

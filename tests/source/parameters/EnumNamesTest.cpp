@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dsp/IEffectProcessor.h"
-#include "dsp/LfoShape.h"
-#include "dsp/TempoSyncUtility.h"
-#include "dsp/Transform.h"
-#include "dsp/VectorSpaceShapes.h"
+#include "dsp/modulation/LfoShape.h"
+#include "dsp/modulation/TempoSyncUtility.h"
+#include "dsp/spaces/Transform.h"
+#include "dsp/spaces/VectorSpaceShapes.h"
 #include "dsp/effects/distortion/DistortionType.h"
 #include "parameters/EnumNames.h"
 #include "parameters/ModulatorsImpl.h"

@@ -9,6 +9,10 @@ class BitCrush : public IDistortionType
 {
 public:
     void process (std::vector<float>& samples, float amount, float mix) override;
+
+    /** std::round's result for every float, -0.0 and NaN included, without
+        the library call, so that the sample loop vectorises. */
+    static float roundHalfAwayFromZero (float x) noexcept;
 };
 
 } // namespace nrl

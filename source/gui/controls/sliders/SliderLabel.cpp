@@ -1,6 +1,6 @@
 #include "SliderLabel.h"
 
-#include "dsp/TempoSyncUtility.h"
+#include "dsp/modulation/TempoSyncUtility.h"
 #include "gui/theme/Colours.h"
 
 namespace nrl

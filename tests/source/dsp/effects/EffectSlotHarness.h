@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/ParameterDirector.h"
 
 #include <gtest/gtest.h>

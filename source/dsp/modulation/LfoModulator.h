@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dsp/LfoShape.h"
-#include "dsp/TempoSync.h"
+#include "dsp/modulation/LfoShape.h"
+#include "dsp/modulation/TempoSync.h"
 
 namespace nrl
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dsp/VectorSpaceController.h"
+#include "dsp/spaces/VectorSpaceController.h"
 #include "support/DirectorParameters.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dsp/VectorSpaceProcessors.h"
+#include "dsp/spaces/VectorSpaceProcessors.h"
 
 #include <juce_core/juce_core.h>
 

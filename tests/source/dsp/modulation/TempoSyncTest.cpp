@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dsp/TempoSync.h"
+#include "dsp/modulation/TempoSync.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "dsp/TempoSyncUtility.h"
+#include "dsp/modulation/TempoSyncUtility.h"
 
 const juce::NormalisableRange<float> TempoSyncUtility::HzRange { 0.0f, 5.0f, 0.0f, std::log10 (2.0f) };
 

@@ -1,4 +1,4 @@
-#include "dsp/MacroModulator.h"
+#include "dsp/modulation/MacroModulator.h"
 
 #include "parameters/ParameterTextFunctions.h"
 

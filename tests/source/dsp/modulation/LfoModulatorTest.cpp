@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dsp/LfoModulator.h"
+#include "dsp/modulation/LfoModulator.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/LfoModulator.h"
+#include "dsp/modulation/LfoModulator.h"
 #include "parameters/ModulatedParameter.h"
 
 namespace nrl

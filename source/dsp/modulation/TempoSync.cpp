@@ -1,4 +1,4 @@
-#include "dsp/TempoSync.h"
+#include "dsp/modulation/TempoSync.h"
 
 void TempoSync::setType (TempoSyncUtility::Type newType) noexcept
 {

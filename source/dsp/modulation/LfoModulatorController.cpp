@@ -1,4 +1,4 @@
-#include "dsp/LfoModulatorController.h"
+#include "dsp/modulation/LfoModulatorController.h"
 
 #include "parameters/ParameterHelpers.h"
 #include "parameters/ParameterTextFunctions.h"

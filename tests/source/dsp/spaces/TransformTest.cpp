@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dsp/Transform.h"
+#include "dsp/spaces/Transform.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,4 +1,4 @@
-#include "dsp/PhaseOscillator.h"
+#include "dsp/modulation/PhaseOscillator.h"
 
 void PhaseOscillator::addToPhase (double delta) noexcept
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dsp/PhaseOscillator.h"
-#include "dsp/TempoSyncUtility.h"
+#include "dsp/modulation/PhaseOscillator.h"
+#include "dsp/modulation/TempoSyncUtility.h"
 
 /** The phase of one LFO: free running at a rate in Hz, or locked to the host
     position on a note length. Audio thread; never allocates or locks. */

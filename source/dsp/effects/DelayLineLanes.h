@@ -1,0 +1,132 @@
+#pragma once
+
+#include "DelayLine.h"
+#include "parameters/ModulatorIds.h"
+
+#include <kra_dsp/kra_dsp.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+namespace nrl
+{
+/** The moving state of up to L delay lines side by side, one lane per
+    voice, so that the glides and interpolations of all voices run as one
+    vector operation per sample. Each lane does exactly what
+    DelayLine::Cursor does for its line alone. Lanes beyond the voices run
+    on a line of one silent sample of their own and change nothing.
+
+    Scratch for one block on the audio thread; never allocates.
+*/
+using kra::dsp::FloatLanes;
+using kra::dsp::LaneArray;
+using kra::dsp::loadLanes;
+using kra::dsp::storeLanes;
+
+template <std::size_t L>
+class DelayLineLanes
+{
+public:
+    using Values = LaneArray<L>;
+
+    /** Takes the moving state of the first numLines lines (at most L). */
+    template <typename Lines>
+    DelayLineLanes (Lines& lines, std::size_t numLines) noexcept
+        : numLanes (std::min (numLines, L))
+    {
+        for (std::size_t k = 0; k < L; ++k)
+        {
+            if (k < numLanes)
+            {
+                auto& line = lines[k];
+                data[k] = line.buffer.data();
+                mask[k] = line.mask;
+                writeIndex[k] = line.writeIndex;
+                current[k] = line.currentDelay;
+                target[k] = line.targetDelay;
+                step[k] = line.step;
+            }
+            else
+            {
+                data[k] = &spare[k];
+                mask[k] = 0;
+                writeIndex[k] = 0;
+                current[k] = target[k] = step[k] = 0.0f;
+            }
+        }
+    }
+
+    /** Hands the positions and delays back to the lines. */
+    template <typename Lines>
+    void finish (Lines& lines) const noexcept
+    {
+        for (std::size_t k = 0; k < numLanes; ++k)
+        {
+            lines[k].writeIndex = writeIndex[k];
+            lines[k].currentDelay = current[k];
+        }
+    }
+
+    /** Every lane's DelayLine::Cursor::read(). */
+    KRA_DSP_ALWAYS_INLINE FloatLanes<L> read() noexcept
+    {
+        {
+            const auto glide = [] (auto c, auto t, auto step) {
+                const auto up = c + step;
+                const auto down = c - step;
+                return c < t ? (up >= t ? t : up) : (c > t ? (down <= t ? t : down) : c);
+            };
+            storeLanes (current, FloatLanes<L>::map (glide, loadLanes (current), loadLanes (target), loadLanes (step)));
+        }
+
+        alignas (64) Values a, b, fraction;
+
+        for (std::size_t k = 0; k < L; ++k)
+        {
+            const auto delay = current[k];
+            const auto whole = static_cast<std::uint32_t> (delay);
+            fraction[k] = delay - static_cast<float> (whole);
+            a[k] = data[k][(writeIndex[k] + whole) & mask[k]];
+            b[k] = data[k][(writeIndex[k] + whole + 1) & mask[k]];
+        }
+
+        // DelayLine::interpolate, lane by lane.
+        const auto interpolate = [] (auto va, auto vb, auto f) {
+            const auto across = f * vb + (1.0f - f) * va;
+            const auto along = va + f * (vb - va);
+            const auto straddles = ((va <= 0.0f) & (vb >= 0.0f)) | ((va >= 0.0f) & (vb <= 0.0f));
+            return straddles ? across : along;
+        };
+        return FloatLanes<L>::map (interpolate, loadLanes (a), loadLanes (b), loadLanes (fraction));
+    }
+
+    /** Every lane's DelayLine::Cursor::write(). */
+    KRA_DSP_ALWAYS_INLINE void write (const FloatLanes<L>& samples) noexcept
+    {
+        alignas (64) Values values;
+        storeLanes (values, samples);
+
+        for (std::size_t k = 0; k < L; ++k)
+        {
+            data[k][writeIndex[k] & mask[k]] = values[k];
+            --writeIndex[k];
+        }
+    }
+
+    std::size_t size() const noexcept { return numLanes; }
+
+private:
+    alignas (64) Values current;
+    alignas (64) Values target;
+    alignas (64) Values step;
+    std::size_t numLanes;
+    std::array<float*, L> data;
+    std::array<std::uint32_t, L> mask;
+    std::array<std::uint32_t, L> writeIndex;
+    Values spare {};
+};
+
+} // namespace nrl

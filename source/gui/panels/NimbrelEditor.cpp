@@ -1,6 +1,6 @@
 #include "NimbrelEditor.h"
 
-#include "dsp/MacroModulator.h"
+#include "dsp/modulation/MacroModulator.h"
 #include "dsp/NimBrelProcessor.h"
 #include "gui/popups/PopupHostSearch.h"
 #include "gui/theme/Colours.h"

@@ -29,6 +29,18 @@ float ModulationVisualizerPainter::angleOf (float value)
     return Slider::RadianRange.convertFrom0to1 (ModulationRange.convertTo0to1 (value));
 }
 
+void ModulationVisualizerPainter::follow (kra::ValueTreeCallbacks& callbacks, const juce::Identifier& property, float& value, juce::Component& component)
+{
+    callbacks.addCallback (
+        property,
+        [&value, &component] (juce::var normalised)
+        {
+            value = 2.0f * (float) (double) normalised - 1.0f;
+            component.repaint();
+        },
+        true);
+}
+
 void ModulationVisualizerPainter::setColour()
 {
     if (component != nullptr)

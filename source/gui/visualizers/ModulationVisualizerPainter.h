@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <kra_gui/kra_gui.h>
 
 namespace nrl
 {
@@ -25,6 +25,10 @@ public:
 
     /** The knob angle of a value, -0.8 pi to +0.8 pi. */
     static float angleOf (float value);
+
+    /** Keeps value at the property's normalised value in ModulationRange
+        units, read at once, and repaints the component on every change. */
+    static void follow (kra::ValueTreeCallbacks& callbacks, const juce::Identifier& property, float& value, juce::Component& component);
 
 private:
     void setColour();

@@ -11,14 +11,7 @@ MonoModulationVisualizer::MonoModulationVisualizer (IComponentData& data, const 
 {
     listener.onChange = [this] { repaint(); };
 
-    callbacks.addCallback (
-        id.toIdentifier(),
-        [this] (juce::var value)
-        {
-            base = 2.0f * (float) (double) value - 1.0f;
-            repaint();
-        },
-        true);
+    ModulationVisualizerPainter::follow (callbacks, id.toIdentifier(), base, *this);
 
     setInterceptsMouseClicks (false, false);
 }

@@ -10,26 +10,10 @@ PolyModulationVisualizer::PolyModulationVisualizer (IComponentData& data, const 
       callbacks (data.getParameterModel()),
       hasParameter (data.getParameter (id.toIdentifier()) != nullptr)
 {
-    callbacks.addCallback (
-        id.toIdentifier(),
-        [this] (juce::var value)
-        {
-            base = 2.0f * (float) (double) value - 1.0f;
-            repaint();
-        },
-        true);
+    ModulationVisualizerPainter::follow (callbacks, id.toIdentifier(), base, *this);
 
     for (const auto& entry : PolyModulators::IdNames)
-    {
-        callbacks.addCallback (
-            id.withModAssignment (entry.name).toIdentifier(),
-            [this, k = PolyModulators::indexOf (entry.id)] (juce::var value)
-            {
-                depths[k] = 2.0f * (float) (double) value - 1.0f;
-                repaint();
-            },
-            true);
-    }
+        ModulationVisualizerPainter::follow (callbacks, id.withModAssignment (entry.name).toIdentifier(), depths[PolyModulators::indexOf (entry.id)], *this);
 
     callbacks.addCallback (
         VoiceParameters::VoiceCount,

@@ -10,7 +10,8 @@ LfoModulatorController::ParameterIds::ParameterIds (int n)
       shape ("Shape", "Lfo" + juce::String (n)),
       syncType ("SyncType", "Lfo" + juce::String (n)),
       frequency ("Frequency", "Lfo" + juce::String (n)),
-      scale ("Scale", "Lfo" + juce::String (n))
+      scale ("Scale", "Lfo" + juce::String (n)),
+      number (n)
 {
 }
 

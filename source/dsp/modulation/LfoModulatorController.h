@@ -22,6 +22,8 @@ public:
         ParameterId syncType;
         ParameterId frequency;
         ParameterId scale;
+        /** n, counted from 1. */
+        int number = 1;
     };
 
     LfoModulatorController (ParameterDirector& director, const ParameterIds& ids, LfoModulator& lfo);

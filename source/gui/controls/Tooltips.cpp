@@ -1,5 +1,6 @@
 #include "Tooltips.h"
 
+#include "gui/controls/sliders/ModulatedParameterSlider.h"
 #include "models/ui/UiModel.h"
 
 namespace nrl
@@ -33,6 +34,12 @@ void Tooltips::set (juce::Component& component, juce::String text)
     // JUCE keeps a listener once however often it is added.
     component.addMouseListener (this, false);
     texts[&component] = std::move (text);
+}
+
+void Tooltips::set (ModulatedParameterSlider& slider, juce::String text)
+{
+    if (auto* knob = slider.getSlider())
+        set (*knob, std::move (text));
 }
 
 } // namespace nrl

@@ -8,6 +8,8 @@
 
 namespace nrl
 {
+class ModulatedParameterSlider;
+
 /** Writes the help text of the registered component under the mouse into
     the UI model's Tooltip property, and clears it when the mouse leaves.
     Must be destroyed before the components registered with it (declare it
@@ -24,6 +26,8 @@ public:
     /** Registers the component alone, not its children, and stores or
         replaces its text. */
     void set (juce::Component& component, juce::String text);
+    /** The same for the slider's knob. */
+    void set (ModulatedParameterSlider& slider, juce::String text);
 
 private:
     juce::ValueTree uiTree;

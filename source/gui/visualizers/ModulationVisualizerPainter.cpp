@@ -1,0 +1,80 @@
+#include "ModulationVisualizerPainter.h"
+
+#include "gui/controls/sliders/Slider.h"
+#include "gui/theme/Colours.h"
+
+namespace nrl
+{
+namespace
+{
+juce::Rectangle<float> centredSquare (const juce::Rectangle<int>& area)
+{
+    const auto s = std::min (area.getWidth(), area.getHeight());
+    const auto size = (float) std::max (s - 4, 0);
+    return { (float) (area.getX() + (area.getWidth() - s) / 2 + 2), (float) (area.getY() + (area.getHeight() - s) / 2 + 2), size, size };
+}
+} // namespace
+
+const juce::NormalisableRange<float> ModulationVisualizerPainter::ModulationRange { -1.0f, 1.0f };
+
+ModulationVisualizerPainter::ModulationVisualizerPainter (juce::Graphics& graphics, const juce::Rectangle<int>& area, juce::Component* componentToUse)
+    : g (graphics),
+      bounds (centredSquare (area)),
+      component (componentToUse)
+{
+}
+
+float ModulationVisualizerPainter::angleOf (float value)
+{
+    return Slider::RadianRange.convertFrom0to1 (ModulationRange.convertTo0to1 (value));
+}
+
+void ModulationVisualizerPainter::follow (kra::ValueTreeCallbacks& callbacks, const juce::Identifier& property, float& value, juce::Component& component)
+{
+    callbacks.addCallback (
+        property,
+        [&value, &component] (juce::var normalised)
+        {
+            value = 2.0f * (float) (double) normalised - 1.0f;
+            component.repaint();
+        },
+        true);
+}
+
+void ModulationVisualizerPainter::setColour()
+{
+    if (component != nullptr)
+        g.setColour (Colours::get (component, Colours::Normal));
+}
+
+void ModulationVisualizerPainter::paintRail (const juce::Range<float>& range)
+{
+    // A damaged value must not become a path through NaN coordinates.
+    if (! std::isfinite (range.getStart()) || ! std::isfinite (range.getEnd()))
+        return;
+
+    const auto start = std::max (range.getStart(), -1.0f);
+    const auto end = std::max (std::min (range.getEnd(), 1.0f), start);
+    const auto centre = bounds.getCentre();
+
+    juce::Path rail;
+    rail.addCentredArc (centre.x, centre.y, bounds.getWidth() / 2.0f, bounds.getHeight() / 2.0f, 0.0f, angleOf (start), angleOf (end), true);
+
+    setColour();
+    g.strokePath (rail, juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+
+void ModulationVisualizerPainter::paintPoint (const float& value)
+{
+    if (! std::isfinite (value))
+        return;
+
+    const auto a = angleOf (juce::jlimit (-1.0f, 1.0f, value));
+    const auto centre = bounds.getCentre();
+    const auto radius = bounds.getWidth() / 2.0f;
+
+    setColour();
+    g.fillEllipse (juce::Rectangle<float> (4.0f, 4.0f).withCentre ({ centre.x + std::sin (a) * radius, centre.y - std::cos (a) * radius }));
+}
+
+} // namespace nrl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <kra_gui/kra_gui.h>
+
+namespace nrl
+{
+/** Draws a knob's modulation around it: the arc that modulation can reach
+    and points on a circle, over the knob's own angle range. Made on the
+    stack inside paint; values are in ModulationRange units, where a
+    normalised value n is 2n - 1. */
+class ModulationVisualizerPainter
+{
+public:
+    /** -1 to +1: the knob's whole travel, 0 straight up. */
+    static const juce::NormalisableRange<float> ModulationRange;
+
+    /** Draws in the square centred in area, 2 pixels inside; colours from
+        the component when there is one. */
+    ModulationVisualizerPainter (juce::Graphics& g, const juce::Rectangle<int>& area, juce::Component* component);
+
+    /** The arc over the range, clipped to -1..+1. */
+    void paintRail (const juce::Range<float>& range);
+    /** A 4-pixel dot on the circle, clamped to -1..+1. */
+    void paintPoint (const float& value);
+
+    /** The knob angle of a value, -0.8 pi to +0.8 pi. */
+    static float angleOf (float value);
+
+    /** Keeps value at the property's normalised value in ModulationRange
+        units, read at once, and repaints the component on every change. */
+    static void follow (kra::ValueTreeCallbacks& callbacks, const juce::Identifier& property, float& value, juce::Component& component);
+
+private:
+    void setColour();
+
+    juce::Graphics& g;
+    juce::Rectangle<float> bounds;
+    juce::Component* component = nullptr;
+};
+
+} // namespace nrl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/LfoModulatorController.h"
+#include "dsp/modulation/LfoModulatorController.h"
 #include "gui/IComponentData.h"
 #include "gui/controls/EmphasisArea.h"
 #include "gui/controls/Tooltips.h"

@@ -2,7 +2,7 @@
 
 #include "dsp/modulation/MacroModulator.h"
 #include "dsp/NimBrelProcessor.h"
-#include "gui/popups/PopupHostSearch.h"
+#include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
 #include "models/ui/UiModel.h"
 #include "parameters/VoiceParameters.h"
@@ -133,12 +133,19 @@ juce::Colour NimbrelEditor::parseThemeColour (const juce::String& text)
 }
 
 NimbrelEditor::NimbrelEditor (IComponentData& data)
-    : voiceCountSlider (data, VoiceParameters::VoiceCount),
+    : presetSelector (data),
+      voiceCountSlider (data, VoiceParameters::VoiceCount),
       voiceCountLabel (data, VoiceParameters::VoiceCount),
       bypassButton (data, NimBrelProcessor::BypassParameter),
       macros { { Macro { data, 1 }, Macro { data, 2 }, Macro { data, 3 }, Macro { data, 4 } } },
       mixSlider (data),
       lfoToggle (data.getUiModel(), UiModel::LfoEditorExpanded, "Monophonic Modulators"),
+      lfoEditors { { LfoEditor { data, LfoModulatorController::ParameterIds (1) },
+                     LfoEditor { data, LfoModulatorController::ParameterIds (2) },
+                     LfoEditor { data, LfoModulatorController::ParameterIds (3) },
+                     LfoEditor { data, LfoModulatorController::ParameterIds (4) },
+                     LfoEditor { data, LfoModulatorController::ParameterIds (5) },
+                     LfoEditor { data, LfoModulatorController::ParameterIds (6) } } },
       transformToggle (data.getUiModel(), UiModel::TransformEditorExpanded, "Transforms"),
       tooltips (data),
       tooltipDisplay (data),
@@ -148,7 +155,7 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
     juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (
         juce::Typeface::createSystemTypefaceFor (NimbrelFonts::Inconsolata_ttf, (size_t) NimbrelFonts::Inconsolata_ttfSize));
 
-    logoClickListener.onClick = [this] (const juce::ModifierKeys& mods) { openAboutPopup (mods); };
+    logoClickListener.onClick = [this, &data] (const juce::ModifierKeys& mods) { AboutPopup::open (aboutPopup, *this, data, mods); };
 
     addAndMakeVisible (logoButton);
     addAndMakeVisible (voiceCountSlider);
@@ -164,8 +171,13 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
     addAndMakeVisible (mixSlider.slider);
     addAndMakeVisible (mixSlider.label);
     addAndMakeVisible (lfoToggle);
+
+    for (auto& lfo : lfoEditors)
+        lfo.addTo (this);
+
     addAndMakeVisible (transformToggle);
     tooltipDisplay.addTo (this);
+    presetSelector.addTo (this);
 
     Colours::set (effectLookAndFeel, Colours::EffectStrip, Colours::FrontPlateDefault);
 
@@ -213,7 +225,12 @@ void NimbrelEditor::resized()
     }
 
     lfoToggle.setBounds (areas.lfoToggle);
+
+    for (std::size_t i = 0; i < lfoEditors.size(); ++i)
+        lfoEditors[i].setBounds (toLayout (areas.lfoEditors[i]));
+
     transformToggle.setBounds (areas.transformToggle);
+    presetSelector.setBounds (toLayout (areas.presetSelector));
     tooltipDisplay.setBounds (toLayout (areas.tooltip));
 }
 
@@ -258,35 +275,6 @@ void NimbrelEditor::paint (juce::Graphics& g)
                                                        juce::Colour (0x40000000),
                                                        (float) (stripTop + 15)));
     g.fillRect (0, stripTop - 15, width, 30);
-}
-
-void NimbrelEditor::openAboutPopup (const juce::ModifierKeys& mods)
-{
-    if (aboutPopup.host == nullptr)
-        aboutPopup.host = findPopupHost (this);
-
-    if (aboutPopup.host == nullptr || ! mods.isLeftButtonDown() || aboutPopup.isValid())
-        return;
-
-    // Without content the popup would only be an invisible blocker that
-    // swallows the next click on the panel.
-    auto content = createAboutContent();
-
-    if (content == nullptr)
-        return;
-
-    aboutPopup.popupId = aboutPopup.host->createPopup();
-    aboutPopup.setRelativeComponent (*this, true);
-    aboutPopup.setAlignment (kra::PopupAlignment::Centred);
-    aboutPopup.setSize (std::max (0, getWidth() - 100), std::max (0, getHeight() - 100));
-    aboutPopup.setContentComponent (std::move (content));
-    aboutPopup.setCloseCondition (kra::PopupCloseCondition::OnOutsideClick);
-    aboutPopup.show();
-}
-
-std::unique_ptr<juce::Component> NimbrelEditor::createAboutContent()
-{
-    return {};
 }
 
 void NimbrelEditor::applyThemeColour (const juce::var& value)

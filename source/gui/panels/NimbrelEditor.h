@@ -9,6 +9,8 @@
 #include "gui/controls/sliders/MacroSlider.h"
 #include "gui/controls/sliders/SliderLabel.h"
 #include "gui/controls/sliders/VoiceCountSlider.h"
+#include "gui/panels/LfoEditor.h"
+#include "gui/presets/PresetSelector.h"
 
 #include <kra_gui/kra_gui.h>
 
@@ -82,9 +84,6 @@ public:
     const juce::Image& getNoise() const noexcept { return noise; }
 
 private:
-    void openAboutPopup (const juce::ModifierKeys& mods);
-    /** The about panel to show; null while there is none to show. */
-    std::unique_ptr<juce::Component> createAboutContent();
     void applyThemeColour (const juce::var& value);
 
     // 1
@@ -93,6 +92,8 @@ private:
     kra::MouseClickListener logoClickListener { &logoButton };
     // 3
     kra::PopupClient aboutPopup;
+    // 4
+    PresetSelector presetSelector;
     // 5
     VoiceCountSlider voiceCountSlider;
     // 6
@@ -105,6 +106,8 @@ private:
     MixSlider mixSlider;
     // 10
     TogglePropertyButton lfoToggle;
+    // 11
+    std::array<LfoEditor, 6> lfoEditors;
     // 12
     TogglePropertyButton transformToggle;
     // 15

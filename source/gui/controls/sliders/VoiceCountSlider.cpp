@@ -74,7 +74,8 @@ void VoiceCountSlider::paintValue (juce::Graphics& g, float value)
     if (parameter == nullptr)
         return;
 
-    const auto count = (int) std::roundf (VoiceParameters::VoiceCountNormalisableRange.convertFrom0to1 (value));
+    // A damaged value never lights more than the 16 cells.
+    const auto count = VoiceParameters::voiceCountFromNormalised (value);
     const auto c = Colours::getTextColour (this);
 
     for (int i = 0; i < getNumCells(); ++i)

@@ -42,8 +42,9 @@ enum Child
     MixKnob = 12,
     MixLabel = 13,
     LfoToggle = 14,
-    TransformToggle = 15,
-    Tooltip = 16,
+    FirstLfoPart = 15, // each LFO row adds ten parts, its highlight first
+    TransformToggle = 75,
+    Tooltip = 76,
 };
 
 TEST (NimbrelEditor, RowsFollowTheWindowHeight)
@@ -84,6 +85,9 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
             // Collapsed, both LFO rows sit at y 154 with no height.
             EXPECT_EQ (areas.lfoEditors[column], Rect (x, 154, w, c.lfoRowHeight));
             EXPECT_EQ (areas.lfoEditors[column + 3], Rect (x, c.lfo ? 195 : 154, w, c.lfoRowHeight));
+            // Each row's highlight lies 3 pixels outside its cell.
+            EXPECT_EQ (p.child (FirstLfoPart + 10 * (int) column), areas.lfoEditors[column].expanded (3));
+            EXPECT_EQ (p.child (FirstLfoPart + 10 * (int) (column + 3)), areas.lfoEditors[column + 3].expanded (3));
             EXPECT_EQ (areas.vectorSpaceEditors[column], Rect (x, c.editorsY, w, c.editorsHeight));
             EXPECT_EQ (areas.visualizerPairs[column], Rect (x, c.pairsY, w, 250));
         }
@@ -213,22 +217,26 @@ TEST (NimbrelEditor, NoiseIsRebuiltOnlyWhenThePanelGrows)
     EXPECT_GT (clear, 20);
 }
 
-TEST (NimbrelEditor, TheLogoOpensNothingWhileThereIsNoAboutPanel)
+TEST (NimbrelEditor, ALeftClickOnTheLogoOpensTheAboutPanelOnce)
 {
     nrltest::FakeComponentData data;
     nrltest::PenHost host (1000, 657);
     NimbrelEditor panel (data);
     host.place (panel, { 0, 0, 1000, 657 });
     auto& logo = *panel.getChildComponent (Logo);
+    const auto children = host.getNumChildComponents();
 
-    for (const auto buttons : { juce::ModifierKeys::leftButtonModifier, juce::ModifierKeys::rightButtonModifier })
-    {
-        host.click (logo, juce::ModifierKeys (buttons));
-        nrltest::PenHost::runMessageLoop();
+    host.click (logo, juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier));
+    nrltest::PenHost::runMessageLoop();
+    EXPECT_EQ (host.getNumChildComponents(), children) << "the right button opens nothing";
 
-        // No empty popup whose blocker would swallow the next click.
-        EXPECT_EQ (host.getNumChildComponents(), 1);
-    }
+    host.click (logo, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+    nrltest::PenHost::runMessageLoop();
+    ASSERT_GT (host.getNumChildComponents(), children);
+
+    // The panel's size less 100 each way, centred over it.
+    auto* about = host.getChildComponent (host.getNumChildComponents() - 1);
+    EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (50, 50, 900, 557));
 }
 
 } // namespace

@@ -5,10 +5,25 @@
 
 namespace nrltest
 {
+namespace
+{
+    // Windows of other test processes come and go on the same display; a
+    // request that names one just destroyed (JUCE asks whether the focused
+    // window is one of its own) fails with BadWindow, which Xlib's default
+    // handler turns into an exit. JUCE installs its own quiet handler only
+    // in standalone applications, as hosts do for plug-ins.
+    int ignoreError (Display*, XErrorEvent*)
+    {
+        return 0;
+    }
+} // namespace
+
 bool prepareDesktopForWindows()
 {
     static const bool prepared = []
     {
+        XSetErrorHandler (ignoreError);
+
         auto* display = XOpenDisplay (nullptr);
 
         if (display == nullptr)

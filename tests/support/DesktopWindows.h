@@ -6,8 +6,8 @@
     server without a window manager, as in CI. Interning them first, on a
     connection of our own that stays open, lets windows go on the desktop.
     JUCE reads them when it first connects, so this runs before anything
-    asks JUCE for a display: the tests' main calls it. False when no
-    display can be opened. */
+    asks JUCE for a display: the tests' main calls it. It also makes X
+    errors non-fatal, as a host does. False when no display can be opened. */
 namespace nrltest
 {
 bool prepareDesktopForWindows();

@@ -300,6 +300,30 @@ TEST (ProcessorEditor, EverySwappedValueIsItsOwnHostGesture)
     EXPECT_TRUE (untouched.events.empty());
 }
 
+/** Editor data whose identifier list also names parameters that do not exist. */
+struct GhostIds : nrltest::FakeComponentData
+{
+    std::vector<juce::Identifier> getParameterIds() override
+    {
+        auto ids = FakeComponentData::getParameterIds();
+        ids.insert (ids.begin(), { "Delay", "DelayGhost0_Effect", "1Delay" });
+        return ids;
+    }
+};
+
+TEST (ProcessorEditor, SwapSkipsComposedIdentifiersThatNameNoParameter)
+{
+    GhostIds data;
+    data.setParameter (slotTypes[0], normalised (Type::Delay));
+    data.setParameter (slotTypes[1], normalised (Type::None));
+    data.getParameter ("DelayTime0_Effect")->setValueNotifyingHost (0.25f);
+
+    nrl::swapProcessors (data, 0, false);
+
+    EXPECT_FLOAT_EQ (data.getParameter ("DelayTime1_Effect")->getValue(), 0.25f);
+    EXPECT_FLOAT_EQ (data.getParameter (slotTypes[1])->getValue(), normalised (Type::Delay));
+}
+
 TEST (ProcessorEditor, ParameterNamesEndBeforeTheFirstDigit)
 {
     const struct

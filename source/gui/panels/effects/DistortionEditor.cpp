@@ -43,11 +43,7 @@ DistortionEditor::DistortionEditor (IComponentData& data, int slot)
     tooltips.set (amountSlider.slider, "Distortion Amount");
     tooltips.set (mixSlider.slider, "Distortion Mix");
 
-    typeLabel.setJustificationType (juce::Justification::centred);
-    callbacks.addCallback (
-        distortionTypeId (slot),
-        [this] (juce::var value) { typeLabel.setText (typeLabelText ((float) (double) value, TypeLabels), juce::dontSendNotification); },
-        true);
+    followTypeParameter (typeLabel, callbacks, distortionTypeId (slot), TypeLabels);
 }
 
 DistortionEditor::~DistortionEditor() = default;

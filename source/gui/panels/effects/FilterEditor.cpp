@@ -39,11 +39,7 @@ FilterEditor::FilterEditor (IComponentData& data, int slot)
     tooltips.set (cutoffSlider.slider, "Filter Cutoff");
     tooltips.set (orderSelector, "Filter Order");
 
-    typeLabel.setJustificationType (juce::Justification::centred);
-    callbacks.addCallback (
-        filterTypeId (slot),
-        [this] (juce::var value) { typeLabel.setText (typeLabelText ((float) (double) value, TypeLabels), juce::dontSendNotification); },
-        true);
+    followTypeParameter (typeLabel, callbacks, filterTypeId (slot), TypeLabels);
 }
 
 FilterEditor::~FilterEditor() = default;

@@ -15,4 +15,13 @@ juce::String typeLabelText (float normalised, const juce::StringArray& texts)
     return texts[(int) index];
 }
 
+void followTypeParameter (juce::Label& label, kra::ValueTreeCallbacks& callbacks, const juce::Identifier& id, const juce::StringArray& texts)
+{
+    label.setJustificationType (juce::Justification::centred);
+    callbacks.addCallback (
+        id,
+        [&label, &texts] (juce::var value) { label.setText (typeLabelText ((float) (double) value, texts), juce::dontSendNotification); },
+        true);
+}
+
 } // namespace nrl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <kra_gui/kra_gui.h>
 
 namespace nrl
 {
@@ -8,5 +8,9 @@ namespace nrl
     text per choice; "error" for a value that names none (out of range or
     not finite). */
 juce::String typeLabelText (float normalised, const juce::StringArray& texts);
+
+/** Centres the label and has it show the text of the choice parameter's
+    current value from now on. */
+void followTypeParameter (juce::Label& label, kra::ValueTreeCallbacks& callbacks, const juce::Identifier& id, const juce::StringArray& texts);
 
 } // namespace nrl

@@ -91,4 +91,41 @@ TEST (EffectStrip, SnapshotsWithEverySlotType)
     }
 }
 
+TEST (EffectStrip, EmptySlotsShowTheirCaptionCentredInTheNormalColour)
+{
+    TemporaryHome home;
+    NimbrelAudioProcessor processor;
+
+    for (const auto* id : { "ProcessorType1", "ProcessorType2", "ProcessorType3" })
+        processor.findParameter (id)->setValueNotifyingHost (0.0f);
+
+    NimbrelAudioProcessorEditor editor (processor);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    auto* panel = dynamic_cast<nrl::NimbrelEditor*> (editor.getChildComponent (0));
+    ASSERT_NE (panel, nullptr);
+    const auto image = nrltest::snapshot (editor);
+    nrltest::writeSnapshot (image, "effects-empty");
+
+    // The caption's pixels in the theme colour lie around the middle of the
+    // slot's editor area, and only there.
+    const auto normal = panel->getEffectLookAndFeel().findColour (nrl::Colours::Normal);
+    const auto strip = panel->getAreas().effectStrip;
+
+    for (const auto& area : { juce::Rectangle<int> (6, 42, 325, 122), juce::Rectangle<int> (337, 42, 325, 122) })
+    {
+        const auto editorArea = area + strip.getPosition();
+        juce::Rectangle<int> lit;
+
+        for (int y = editorArea.getY() + 25; y < editorArea.getBottom(); ++y)
+            for (int x = editorArea.getX(); x < editorArea.getRight(); ++x)
+                if (nrltest::sameColour (image.getPixelAt (x, y), normal, 12))
+                    lit = lit.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : lit.getUnion ({ x, y, 1, 1 });
+
+        ASSERT_FALSE (lit.isEmpty()) << area.toString();
+        EXPECT_NEAR (lit.getCentreX(), editorArea.getCentreX(), 2) << lit.toString();
+        EXPECT_NEAR (lit.getCentreY(), editorArea.getCentreY(), 3) << lit.toString();
+        EXPECT_LT (lit.getWidth(), 150) << lit.toString();
+    }
+}
+
 } // namespace

@@ -149,7 +149,8 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
       transformToggle (data.getUiModel(), UiModel::TransformEditorExpanded, "Transforms"),
       tooltips (data),
       tooltipDisplay (data),
-      uiModelCallbacks (data.getUiModel())
+      uiModelCallbacks (data.getUiModel()),
+      processorEditor (data)
 {
     // JUCE clears its typeface cache itself when the typeface changes.
     juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (
@@ -180,6 +181,8 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
     presetSelector.addTo (this);
 
     Colours::set (effectLookAndFeel, Colours::EffectStrip, Colours::FrontPlateDefault);
+    processorEditor.setLookAndFeel (&effectLookAndFeel);
+    addAndMakeVisible (processorEditor);
 
     const auto layOutAgain = [this] (juce::var) { resized(); };
     uiModelCallbacks.addCallback (UiModel::LfoEditorExpanded, layOutAgain, false);
@@ -232,6 +235,7 @@ void NimbrelEditor::resized()
     transformToggle.setBounds (areas.transformToggle);
     presetSelector.setBounds (toLayout (areas.presetSelector));
     tooltipDisplay.setBounds (toLayout (areas.tooltip));
+    processorEditor.setBounds (areas.effectStrip);
 }
 
 void NimbrelEditor::paint (juce::Graphics& g)

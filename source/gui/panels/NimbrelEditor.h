@@ -10,6 +10,7 @@
 #include "gui/controls/sliders/SliderLabel.h"
 #include "gui/controls/sliders/VoiceCountSlider.h"
 #include "gui/panels/LfoEditor.h"
+#include "gui/panels/ProcessorEditor.h"
 #include "gui/presets/PresetSelector.h"
 
 #include <kra_gui/kra_gui.h>
@@ -120,6 +121,8 @@ private:
     kra::ValueTreeCallbacks uiModelCallbacks;
     // 19
     juce::Image noise;
+    // 20
+    ProcessorEditor processorEditor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelEditor)
 };

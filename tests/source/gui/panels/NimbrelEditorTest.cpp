@@ -45,6 +45,8 @@ enum Child
     FirstLfoPart = 15, // each LFO row adds ten parts, its highlight first
     TransformToggle = 75,
     Tooltip = 76,
+    FirstPresetButton = 77, // six
+    EffectStrip = 83, // the last, above everything
 };
 
 TEST (NimbrelEditor, RowsFollowTheWindowHeight)
@@ -76,6 +78,7 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
         EXPECT_EQ (p.child (Tooltip), c.tooltip);
         EXPECT_EQ (areas.tooltip, c.tooltip);
         EXPECT_EQ (areas.effectStrip, Rect (0, c.stripY, 1000, 170));
+        EXPECT_EQ (p.child (EffectStrip), areas.effectStrip);
 
         for (std::size_t column = 0; column < 3; ++column)
         {
@@ -109,6 +112,16 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
             EXPECT_EQ (p.child (FirstMacroSlider + 2 * macro + 1), Rect (x, 72, 75, 35));
         }
     }
+}
+
+TEST (NimbrelEditor, TheEffectStripIsTheTopmostChildInItsOwnColours)
+{
+    Panel p (false, false, 657);
+    ASSERT_EQ (p.panel.getNumChildComponents(), EffectStrip + 1);
+    auto* strip = dynamic_cast<nrl::ProcessorEditor*> (p.panel.getChildComponent (EffectStrip));
+    ASSERT_NE (strip, nullptr);
+    EXPECT_EQ (&strip->getLookAndFeel(), &p.panel.getEffectLookAndFeel());
+    EXPECT_NE (&p.panel.getChildComponent (Tooltip)->getLookAndFeel(), &p.panel.getEffectLookAndFeel());
 }
 
 TEST (NimbrelEditor, LaysItselfOutWhenASectionFlagChanges)

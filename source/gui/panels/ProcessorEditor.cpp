@@ -1,0 +1,260 @@
+#include "ProcessorEditor.h"
+
+#include "dsp/NimBrelProcessor.h"
+#include "gui/panels/effects/AllpassEditor.h"
+#include "gui/panels/effects/BalanceEditor.h"
+#include "gui/panels/effects/DelayEditor.h"
+#include "gui/panels/effects/DiffuserEditor.h"
+#include "gui/panels/effects/DistortionEditor.h"
+#include "gui/panels/effects/EffectLayout.h"
+#include "gui/panels/effects/FilterEditor.h"
+#include "gui/theme/Colours.h"
+#include "parameters/EnumNames.h"
+#include "parameters/ModulatorIds.h"
+
+#include <NimbrelImages.h>
+
+#include <cwctype>
+#include <map>
+
+namespace nrl
+{
+namespace
+{
+const std::array<juce::Identifier, 3>& typeIds()
+{
+    static const std::array<juce::Identifier, 3> ids { NimBrelProcessor::ProcessorType1,
+                                                       NimBrelProcessor::ProcessorType2,
+                                                       NimBrelProcessor::ProcessorType3 };
+    return ids;
+}
+
+/** The parameter's value, or nothing when no parameter has the identifier. */
+std::optional<float> readValue (IComponentData& data, const juce::String& id)
+{
+    if (auto* parameter = data.getParameter (id))
+        return parameter->getValue();
+
+    return std::nullopt;
+}
+
+void writeInGesture (juce::RangedAudioParameter& parameter, float value)
+{
+    parameter.beginChangeGesture();
+    parameter.setValueNotifyingHost (value);
+    parameter.endChangeGesture();
+}
+
+/** Records the exchange of two parameters' values; a pair of which either
+    side does not exist is left alone. */
+void exchange (IComponentData& data, std::map<juce::String, float>& pending, const juce::String& keyA, const juce::String& keyB)
+{
+    const auto a = readValue (data, keyA);
+    const auto b = readValue (data, keyB);
+
+    if (! a || ! b)
+        return;
+
+    pending[keyB] = *a;
+    pending[keyA] = *b;
+}
+
+template <typename Enum>
+juce::String enumeratorName (Enum value)
+{
+    const auto name = EnumNames<Enum>::nameOf (value);
+    return juce::String (name.data(), name.size());
+}
+
+} // namespace
+
+const std::unordered_map<IEffectProcessor::Type, ProcessorEditor::Creator> ProcessorEditor::ProcessorEditorFactory {
+    { IEffectProcessor::Type::None, &ProcessorEditor::NoneEditor::Create },
+    { IEffectProcessor::Type::Allpass, &AllpassEditor::Create },
+    { IEffectProcessor::Type::Balance, &BalanceEditor::Create },
+    { IEffectProcessor::Type::Delay, &DelayEditor::Create },
+    { IEffectProcessor::Type::Diffuser, &DiffuserEditor::Create },
+    { IEffectProcessor::Type::Distortion, &DistortionEditor::Create },
+    { IEffectProcessor::Type::Filter, &FilterEditor::Create },
+};
+
+IEffectProcessor::Type ProcessorEditor::typeFromNormalised (float value) noexcept
+{
+    const auto type = NimBrelProcessor::slotTypeFromValue (value * 6.0f);
+    return type > IEffectProcessor::Type::Filter ? IEffectProcessor::Type::None : type;
+}
+
+ProcessorEditor::EffectSection::EffectSection (IComponentData& data, const juce::Identifier& typeId)
+    : typeButton (data, typeId),
+      moveLeftButton (NimbrelImages::arrow_left_svg),
+      moveRightButton (NimbrelImages::arrow_right_svg),
+      tooltips (data)
+{
+    tooltips.set (moveLeftButton, "Move this effect left");
+    tooltips.set (moveRightButton, "Move this effect right");
+}
+
+void ProcessorEditor::EffectSection::setBounds (kra::Layout layout)
+{
+    juce::Rectangle<int> area (layout.x, layout.y, layout.width, layout.height);
+    typeButton.setBounds (area.removeFromTop (std::min (area.getHeight(), 30)));
+    area.removeFromTop (std::min (area.getHeight(), 6));
+
+    const auto arrowHeight = std::min (area.getHeight(), 25);
+    const auto leftWidth = std::min (area.getWidth(), 25);
+    const auto rightWidth = std::min (area.getWidth() - leftWidth, 25);
+    moveLeftButton.setBounds (area.getX(), area.getY(), leftWidth, arrowHeight);
+    moveRightButton.setBounds (area.getRight() - rightWidth, area.getY(), rightWidth, arrowHeight);
+
+    if (editor != nullptr)
+        editor->setBounds (area);
+}
+
+ProcessorEditor::NoneEditor::NoneEditor() = default;
+ProcessorEditor::NoneEditor::~NoneEditor() = default;
+
+std::unique_ptr<juce::Component> ProcessorEditor::NoneEditor::Create (IComponentData&, int slot)
+{
+    auto editor = std::make_unique<NoneEditor>();
+    editor->setName ("Effect Slot " + juce::String (slot + 1));
+    return editor;
+}
+
+void ProcessorEditor::NoneEditor::paint (juce::Graphics& g)
+{
+    g.setColour (Colours::get (this, Colours::Normal));
+    g.drawText (getName(), getLocalBounds().toFloat(), juce::Justification::centred, true);
+}
+
+ProcessorEditor::ProcessorEditor (IComponentData& data)
+    : callbacks (data.getParameterModel()),
+      sections { { EffectSection { data, NimBrelProcessor::ProcessorType1 },
+                   EffectSection { data, NimBrelProcessor::ProcessorType2 },
+                   EffectSection { data, NimBrelProcessor::ProcessorType3 } } },
+      tooltips (data)
+{
+    for (auto& section : sections)
+        addAndMakeVisible (section.typeButton);
+
+    for (int slot = 0; slot < (int) sections.size(); ++slot)
+        callbacks.addCallback (
+            typeIds()[(std::size_t) slot],
+            [this, &data, slot] (juce::var value) { onSlotTypeChange (data, slot, (float) (double) value); },
+            true);
+
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        tooltips.set (sections[i].typeButton, "Effect Slot " + juce::String (i + 1) + " Type");
+}
+
+ProcessorEditor::~ProcessorEditor() = default;
+
+void ProcessorEditor::onSlotTypeChange (IComponentData& data, int slot, float value)
+{
+    auto& section = sections[(std::size_t) slot];
+    const auto& create = ProcessorEditorFactory.at (typeFromNormalised (value));
+
+    // The old editor goes only once the new one is in place.
+    auto previous = std::exchange (section.editor, create (data, slot));
+    addAndMakeVisible (*section.editor);
+    previous.reset();
+
+    const auto showArrow = [this] (IconButton& arrow, std::function<void()> onClick)
+    {
+        addAndMakeVisible (arrow);
+        arrow.toFront (false);
+        arrow.onClick = std::move (onClick);
+    };
+
+    if (slot > 0)
+        showArrow (section.moveLeftButton, [this, &data, slot] { swapProcessors (data, slot, true); resized(); });
+
+    if (slot < 2)
+        showArrow (section.moveRightButton, [this, &data, slot] { swapProcessors (data, slot, false); resized(); });
+
+    resized();
+}
+
+void ProcessorEditor::paint (juce::Graphics& g)
+{
+    const auto background = Colours::get (this, Colours::Background);
+    g.setGradientFill (juce::ColourGradient (background, 0.0f, 0.0f, Colours::scaled (background, 0.7142857f),
+                                             (float) getWidth(), (float) getHeight(), false));
+    g.fillAll();
+
+    // A faint shadow under each tab.
+    for (const auto& section : sections)
+    {
+        const auto tab = section.typeButton.getBoundsInParent();
+        g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0x0d000000), (float) tab.getBottom(),
+                                                           juce::Colours::transparentBlack, (float) (tab.getBottom() + 100)));
+        g.fillRect (tab.getX(), tab.getBottom(), tab.getWidth(), 100);
+    }
+}
+
+void ProcessorEditor::resized()
+{
+    const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
+
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        sections[i].setBounds ({ cells[i].getX(), cells[i].getY(), cells[i].getWidth(), cells[i].getHeight() });
+}
+
+void swapProcessors (IComponentData& data, int slot, bool left)
+{
+    const auto other = left ? slot - 1 : slot + 1;
+    auto* typeA = data.getParameter (typeIds()[(std::size_t) slot]);
+    auto* typeB = data.getParameter (typeIds()[(std::size_t) other]);
+
+    if (typeA == nullptr || typeB == nullptr)
+        return;
+
+    const auto a = typeA->getValue();
+    const auto b = typeB->getValue();
+    writeInGesture (*typeA, b);
+    writeInGesture (*typeB, a);
+
+    const auto nameA = enumeratorName (ProcessorEditor::typeFromNormalised (a));
+    const auto nameB = enumeratorName (ProcessorEditor::typeFromNormalised (b));
+
+    // Ordered by the identifiers' texts; an identifier that several list
+    // entries lead to gets the same value each time.
+    std::map<juce::String, float> pending;
+
+    for (const auto& id : data.getParameterIds())
+    {
+        const auto text = id.toString();
+
+        if (! text.contains (nameA) && ! text.contains (nameB))
+            continue;
+
+        const auto base = getParamName (text);
+        const auto keyA = base + juce::String (slot) + "_" + IEffectProcessor::EffectModClass;
+        const auto keyB = base + juce::String (other) + "_" + IEffectProcessor::EffectModClass;
+        exchange (data, pending, keyA, keyB);
+
+        // Choices carry no modulation amounts.
+        if (text.contains ("Order") || text.contains ("Type"))
+            continue;
+
+        for (std::size_t i = 0; i < NumPolyModulators; ++i)
+        {
+            const auto modulator = enumeratorName ((PolyModulatorId) i);
+            exchange (data, pending, keyA + "_" + modulator, keyB + "_" + modulator);
+        }
+    }
+
+    for (const auto& [key, value] : pending)
+        if (auto* parameter = data.getParameter (key))
+            writeInGesture (*parameter, value);
+}
+
+juce::String getParamName (const juce::String& id)
+{
+    for (auto p = id.getCharPointer(); ! p.isEmpty(); ++p)
+        if (std::iswdigit ((wint_t) *p))
+            return juce::String (id.getCharPointer(), p);
+
+    return {};
+}
+
+} // namespace nrl

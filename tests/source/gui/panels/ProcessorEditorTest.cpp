@@ -65,8 +65,12 @@ TEST (ProcessorEditor, SectionsSplitTheStripIntoThreeTabsWithEditorsBelow)
         EXPECT_EQ (section.moveRightButton.getBounds(), Rect (x[slot] + width[slot] - 25, 42, 25, 25));
 
         for (auto* arrow : { &section.moveLeftButton, &section.moveRightButton })
+        {
             if (arrow->isShowing())
+            {
                 EXPECT_GT (s.strip.getIndexOfChildComponent (arrow), s.strip.getIndexOfChildComponent (section.editor.get()));
+            }
+        }
     }
 }
 

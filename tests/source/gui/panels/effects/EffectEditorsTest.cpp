@@ -79,8 +79,12 @@ TEST (EffectEditors, ChildrenFillTheSlotAreaAtBothWidths)
         ASSERT_EQ (editor->getNumChildComponents(), (int) c.children.size());
 
         for (std::size_t i = 0; i < c.children.size(); ++i)
+        {
             if (! c.children[i].isEmpty())
+            {
                 EXPECT_EQ (editor->getChildComponent ((int) i)->getBounds(), c.children[i]) << i;
+            }
+        }
     }
 }
 

@@ -44,7 +44,9 @@ enum Child
     LfoToggle = 14,
     FirstLfoPart = 15, // each LFO row adds ten parts, its highlight first
     TransformToggle = 75,
-    Tooltip = 76,
+    FirstSpacePart = 76, // each vector-space editor adds four rows of seven parts, then its shape drop-down
+    FirstPairPart = 163, // each visualizer pair adds its X bar, Y bar, initial and transformed views
+    Tooltip = 175,
 };
 
 TEST (NimbrelEditor, RowsFollowTheWindowHeight)

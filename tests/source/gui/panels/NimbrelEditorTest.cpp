@@ -92,6 +92,9 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
             EXPECT_EQ (p.child (FirstLfoPart + 10 * (int) (column + 3)), areas.lfoEditors[column + 3].expanded (3));
             EXPECT_EQ (areas.vectorSpaceEditors[column], Rect (x, c.editorsY, w, c.editorsHeight));
             EXPECT_EQ (areas.visualizerPairs[column], Rect (x, c.pairsY, w, 250));
+            // Each editor's first options button, each pair's transformed view.
+            EXPECT_EQ (p.child (FirstSpacePart + 29 * (int) column), Rect (x, c.editorsY, 25, std::min (35, c.editorsHeight)));
+            EXPECT_EQ (p.child (FirstPairPart + 4 * (int) column + 3), Rect (x + (w - 250) / 2, c.pairsY, 250, 250));
         }
 
         // The header is the same at every height.
@@ -110,6 +113,23 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
             EXPECT_EQ (p.child (FirstMacroSlider + 2 * macro), Rect (x, 6, 75, 66));
             EXPECT_EQ (p.child (FirstMacroSlider + 2 * macro + 1), Rect (x, 72, 75, 35));
         }
+    }
+}
+
+TEST (NimbrelEditor, TheVisualizersNameTheirSpaces)
+{
+    nrltest::FakeComponentData data;
+    nrltest::PenHost host (1000, 920);
+    data.getUiModel().setProperty (UiModel::TransformEditorExpanded, true, nullptr);
+    NimbrelEditor panel (data);
+    host.place (panel, { 0, 0, 1000, 920 });
+
+    for (int space = 0; space < 3; ++space)
+    {
+        SCOPED_TRACE (space);
+        host.release (host, { 500, 5 });
+        host.release (*panel.getChildComponent (FirstPairPart + 4 * space + 3), { 125, 125 });
+        EXPECT_EQ (data.getUiModel().getProperty (UiModel::Tooltip).toString(), "Vector Space " + juce::String (space + 1) + " Visualizer");
     }
 }
 

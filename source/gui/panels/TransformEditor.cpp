@@ -1,5 +1,7 @@
 #include "TransformEditor.h"
 
+#include "ControlRow.h"
+
 #include <NimbrelImages.h>
 
 #include <cmath>
@@ -205,22 +207,12 @@ void TransformEditor::addTo (juce::Component* parent)
 
 void TransformEditor::setBounds (kra::Layout layout)
 {
-    const auto h = std::max (0, layout.height);
-    auto row = juce::Rectangle<int> (layout.x, layout.y, std::max (0, layout.width), h);
-    const auto toLayout = [] (juce::Rectangle<int> r) { return kra::Layout { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; };
-
-    optionsButton.setBounds (row.removeFromLeft (25));
-    row.removeFromLeft (6);
-    enableButton.setBounds (row.removeFromLeft (h));
-    row.removeFromLeft (6);
-
-    // The knobs from the right end, Y flush right.
-    ySlider.setBounds (toLayout (row.removeFromRight (h)));
-    row.removeFromRight (6);
-    xSlider.setBounds (toLayout (row.removeFromRight (h)));
-    row.removeFromRight (6);
-
-    typeDropDown.setBounds (row);
+    const ControlRow row (layout);
+    optionsButton.setBounds (row.lead);
+    enableButton.setBounds (row.toggle);
+    typeDropDown.setBounds (row.middle);
+    xSlider.setBounds (row.leftKnob);
+    ySlider.setBounds (row.rightKnob);
 }
 
 void swapParameters (IComponentData& data, const ParameterId& a, const ParameterId& b, bool withAmounts)

@@ -1,5 +1,7 @@
 #include "VectorSpaceEditor.h"
 
+#include "ControlRow.h"
+
 #include "dsp/spaces/VectorSpaceController.h"
 
 namespace nrl
@@ -28,10 +30,8 @@ void VectorSpaceEditor::addTo (juce::Component* parent)
 void VectorSpaceEditor::setBounds (kra::Layout layout)
 {
     auto column = juce::Rectangle<int> (layout.x, layout.y, std::max (0, layout.width), std::max (0, layout.height));
-    const auto toLayout = [] (juce::Rectangle<int> r) { return kra::Layout { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; };
-
     for (auto& transform : transformEditors)
-        transform.setBounds (toLayout (column.removeFromTop (35)));
+        transform.setBounds (ControlRow::toLayout (column.removeFromTop (35)));
 
     shapeDropDown.setBounds (column.removeFromTop (35));
 }

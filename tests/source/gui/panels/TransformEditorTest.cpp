@@ -3,6 +3,7 @@
 #include "gui/controls/menus/DropDownButtonMenu.h"
 #include "gui/panels/TransformEditor.h"
 #include "models/ui/UiModel.h"
+#include "support/ChildBounds.h"
 #include "support/FakeComponentData.h"
 #include "support/HostRecord.h"
 #include "support/PenHost.h"
@@ -139,10 +140,7 @@ TEST (TransformEditor, LaysOutTheRowInItsCell)
     {
         SCOPED_TRACE (c.cell.toString());
         RowFixture f (1, c.cell);
-        ASSERT_EQ (f.host.getNumChildComponents(), NumParts);
-
-        for (int p = 0; p < NumParts; ++p)
-            EXPECT_EQ (f.part ((Part) p).getBounds(), c.parts[(std::size_t) p]) << "part " << p << ": " << f.part ((Part) p).getBounds().toString();
+        nrltest::expectChildBounds (f.host, c.parts);
     }
 }
 

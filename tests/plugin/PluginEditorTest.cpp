@@ -355,7 +355,7 @@ TEST (PluginEditor, SnapshotsOfTheFrontPlate)
         const juce::Point<int> plate[] = {
             { 250, 2 },               // the top of the header gradient
             { 300, 100 },             // below the logo
-            { 500, stripTop - 40 },   // low in the empty rows
+            { 335, stripTop - 40 },   // between the visualizer columns
             { 20, stripTop - 5 },     // in the strip's shadow
         };
 
@@ -381,6 +381,113 @@ TEST (PluginEditor, SnapshotsOfTheFrontPlate)
         EXPECT_TRUE (nrltest::sameColour (image.getPixelAt (cell.x, cell.y), theme.findColour (nrl::Colours::Normal)))
             << image.getPixelAt (cell.x, cell.y).toString();
     }
+}
+
+// The transform section open on three shaped spaces, for people to look
+// at: build/.../snapshots/editor-transforms.png.
+TEST (PluginEditor, SnapshotWithTheTransformsExpanded)
+{
+    EditorFixture fixture ({ { "LfoEditorExpanded", "0" }, { "TransformEditorExpanded", "1" } });
+    auto& processor = fixture.processor;
+    const auto set = [&] (const juce::String& id, float normalised) { processor.findParameter (id)->setValueNotifyingHost (normalised); };
+    const auto type = [] (int index) { return (float) index / 7.0f; };
+    const auto amount = [] (float value) { return (value + 1.0f) / 2.0f; };
+
+    set ("VoiceCount", 7.0f / 15.0f); // eight voices
+
+    for (int space = 1; space <= 3; ++space)
+    {
+        for (int t = 1; t <= 4; ++t)
+        {
+            const auto suffix = "_VectorSpace" + juce::String (space) + "Transform" + juce::String (t);
+            set ("Enable" + suffix, 1.0f);
+            set ("Type" + suffix, type (0));
+            set ("X" + suffix, amount (0.0f));
+            set ("Y" + suffix, amount (0.0f));
+
+            // The starter preset modulates some of them.
+            for (const auto& modulator : nrl::MonoModulators::IdNames)
+                for (const auto* name : { "X", "Y" })
+                    set (name + suffix + "_" + modulator.name, 0.5f);
+        }
+    }
+
+    // Space 1: the circle at 0.6 of its size, turned by 45 degrees, which
+    // puts its eight points back on the same places.
+    set ("Shape_VectorSpace1", 0.0f);
+    set ("Type_VectorSpace1Transform1", type (2));
+    set ("X_VectorSpace1Transform1", amount (0.6f));
+    set ("Y_VectorSpace1Transform1", amount (0.6f));
+    set ("Type_VectorSpace1Transform2", type (3));
+    set ("X_VectorSpace1Transform2", amount (0.25f));
+    // Space 2: the curves through a cosine; space 3: a swirled pyramid and
+    // a transform switched off.
+    set ("Shape_VectorSpace2", 5.0f / 6.0f);
+    set ("Type_VectorSpace2Transform1", type (5));
+    set ("X_VectorSpace2Transform1", amount (0.3f));
+    set ("Shape_VectorSpace3", 1.0f);
+    set ("Type_VectorSpace3Transform1", type (6));
+    set ("X_VectorSpace3Transform1", amount (0.4f));
+    set ("Type_VectorSpace3Transform2", type (1));
+    set ("Enable_VectorSpace3Transform2", 0.0f);
+
+    processor.prepareToPlay (48000.0, 256);
+    auto& editor = fixture.open();
+    ASSERT_EQ (editor.getHeight(), 838);
+    auto& panel = *dynamic_cast<nrl::NimbrelEditor*> (ownChildren (editor).front());
+
+    // Blocks publish the points; the models' timers bring them and the
+    // parameter values to the panel.
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    auto& access = editor.getVectorSpaceAccess();
+    const auto shown = [&]
+    {
+        return std::abs (access.readInitial (nrl::PolyModulatorId::VectorSpace1Y)[0] - 1.0f) < 1.0e-4f
+               && std::abs (access.readTransformed (nrl::PolyModulatorId::VectorSpace1Y)[0] - 0.6f * std::cos (0.25f * juce::MathConstants<float>::pi)) < 1.0e-3f
+               && (double) editor.getParameterModel().getProperty ("Type_VectorSpace3Transform1") > 0.0;
+    };
+
+    for (int turn = 0; turn < 100 && ! shown(); ++turn)
+    {
+        buffer.clear();
+        processor.processBlock (buffer, midi);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    }
+
+    ASSERT_TRUE (shown()) << access.readTransformed (nrl::PolyModulatorId::VectorSpace1Y)[0];
+
+    const auto image = nrltest::snapshot (editor);
+    nrltest::writeSnapshot (image, "editor-transforms");
+
+    // The first pair's square in the 289-pixel column at x 26.
+    const auto square = juce::Rectangle<int> (45, panel.getAreas().visualizerPairs[0].getY(), 250, 250);
+    const auto at = [&] (int x, int y) { return image.getPixelAt (square.getX() + x, square.getY() + y); };
+    ASSERT_EQ (square.getY(), 382);
+
+    // A grid line: the second column line at 67.5 covers pixel column 67,
+    // in the background colour darkened.
+    const auto grid = nrl::Colours::scaled (nrl::Colours::TerminalBackground, 0.7142857f);
+    EXPECT_TRUE (nrltest::sameColour (at (67, 30), grid, 3)) << at (67, 30).toString();
+
+    // Inside the octagon of radius 0.6: the plate under the polygon's fill,
+    // the normal colour fading to half the disabled one at alpha 0x0d.
+    juce::LookAndFeel_V4 theme;
+    nrl::Colours::set (theme, nrl::Colours::Application, nrl::Colours::FrontPlateDefault);
+    const auto normal = theme.findColour (nrl::Colours::Normal);
+    const auto middle = theme.findColour (nrl::Colours::Disabled).interpolatedWith (normal, 0.5f);
+    const auto fill = normal.interpolatedWith (middle, 100.5f / 250.0f).withAlpha ((juce::uint8) 0x0d);
+    const auto inside = plateColour (panel, square.getX() + 100, square.getY() + 100).overlaidWith (fill);
+    EXPECT_TRUE (nrltest::sameColour (at (100, 100), inside, 3)) << at (100, 100).toString() << " expected " << inside.toString();
+
+    // The top vertex (0, 0.6) at (125, 56) is lit well above the plate.
+    const auto vertex = at (125, 56);
+    const auto plate = plateColour (panel, square.getX() + 125, square.getY() + 56);
+    EXPECT_GT (vertex.getPerceivedBrightness(), plate.getPerceivedBrightness() + 0.3f) << vertex.toString();
+
+    // Nothing outside the polygon's glow but the plate.
+    EXPECT_TRUE (nrltest::sameColour (at (100, 30), plateColour (panel, square.getX() + 100, square.getY() + 30), 3))
+        << at (100, 30).toString();
 }
 
 TEST (PluginEditor, OpensInARealWindow)

@@ -13,11 +13,13 @@ juce::String transformClass (int space, int transform)
 }
 } // namespace
 
-TransformController::ParameterIds::ParameterIds (int space, int transformIndex)
-    : enable ("Enable", transformClass (space, transformIndex)),
-      type ("Type", transformClass (space, transformIndex)),
-      x ("X", transformClass (space, transformIndex)),
-      y ("Y", transformClass (space, transformIndex))
+TransformController::ParameterIds::ParameterIds (int spaceNumber, int transformIndex)
+    : enable ("Enable", transformClass (spaceNumber, transformIndex)),
+      type ("Type", transformClass (spaceNumber, transformIndex)),
+      x ("X", transformClass (spaceNumber, transformIndex)),
+      y ("Y", transformClass (spaceNumber, transformIndex)),
+      space (spaceNumber),
+      transform (transformIndex)
 {
 }
 

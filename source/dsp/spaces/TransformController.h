@@ -21,6 +21,10 @@ public:
         ParameterId type;
         ParameterId x;
         ParameterId y;
+        /** The numbers the identifiers were composed from, for the editor's
+            texts and its moves to a neighbouring transform. */
+        int space = 1;
+        int transform = 1;
     };
 
     /** Defines X, Y, the type choice and the enable switch, in that order. */

@@ -1,5 +1,6 @@
 #include "LfoEditor.h"
 
+#include "ControlRow.h"
 #include "gui/popups/ModulationsOverlay.h"
 #include "gui/theme/Colours.h"
 
@@ -152,32 +153,23 @@ void LfoEditor::addTo (juce::Component* parent)
 
 void LfoEditor::setBounds (kra::Layout layout)
 {
-    const auto h = layout.height;
-    auto row = juce::Rectangle<int> (layout.x, layout.y, layout.width, h);
-    const auto toLayout = [] (juce::Rectangle<int> r) { return kra::Layout { r.getX(), r.getY(), r.getWidth(), r.getHeight() }; };
-
     // 3 pixels past the cell on every side.
-    emphasisArea.setBounds (layout.x - 3, layout.y - 3, std::max (0, layout.width + 6), std::max (0, h + 6));
+    emphasisArea.setBounds (layout.x - 3, layout.y - 3, std::max (0, layout.width + 6), std::max (0, layout.height + 6));
 
     // The caption lies over the trace.
-    const auto caption = row.removeFromLeft (25);
-    label.setBounds (caption);
-    wave.setBounds (caption);
-
-    row.removeFromLeft (6);
-    enableButton.setBounds (row.removeFromLeft (h));
-    row.removeFromLeft (6);
-
-    scaleSlider.setBounds (toLayout (row.removeFromRight (h)));
-    row.removeFromRight (6);
-    frequencySlider.setBounds (toLayout (row.removeFromRight (h)));
-    row.removeFromRight (6);
+    const ControlRow row (layout);
+    label.setBounds (row.lead);
+    wave.setBounds (row.lead);
+    enableButton.setBounds (row.toggle);
+    frequencySlider.setBounds (row.leftKnob);
+    scaleSlider.setBounds (row.rightKnob);
 
     // Too narrow a cell leaves the shape drop-down empty, not negative.
-    const auto f = row.getWidth();
-    shapeDropDown.setBounds (row.removeFromLeft (std::max (0, std::min (f, (f - 6) / 2))));
-    row.removeFromLeft (6);
-    syncTypeDropDown.setBounds (row);
+    auto middle = row.middle;
+    const auto f = middle.getWidth();
+    shapeDropDown.setBounds (middle.removeFromLeft (std::max (0, std::min (f, (f - 6) / 2))));
+    middle.removeFromLeft (6);
+    syncTypeDropDown.setBounds (middle);
 }
 
 } // namespace nrl

@@ -147,6 +147,8 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
                      LfoEditor { data, LfoModulatorController::ParameterIds (5) },
                      LfoEditor { data, LfoModulatorController::ParameterIds (6) } } },
       transformToggle (data.getUiModel(), UiModel::TransformEditorExpanded, "Transforms"),
+      vectorSpaceEditors { { VectorSpaceEditor { data, 1 }, VectorSpaceEditor { data, 2 }, VectorSpaceEditor { data, 3 } } },
+      vectorSpaceVisualizers { { VectorSpaceVisualizerPair { data, 1 }, VectorSpaceVisualizerPair { data, 2 }, VectorSpaceVisualizerPair { data, 3 } } },
       tooltips (data),
       tooltipDisplay (data),
       uiModelCallbacks (data.getUiModel()),
@@ -177,6 +179,13 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
         lfo.addTo (this);
 
     addAndMakeVisible (transformToggle);
+
+    for (auto& editor : vectorSpaceEditors)
+        editor.addTo (this);
+
+    for (auto& pair : vectorSpaceVisualizers)
+        pair.addTo (this);
+
     tooltipDisplay.addTo (this);
     presetSelector.addTo (this);
 
@@ -199,6 +208,9 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
     tooltips.set (mixSlider.slider, "Global Mix");
     tooltips.set (transformToggle, "Expand Transform Editor");
     tooltips.set (lfoToggle, "Expand Lfo Editor");
+
+    for (std::size_t i = 0; i < vectorSpaceVisualizers.size(); ++i)
+        tooltips.set (vectorSpaceVisualizers[i].getTransformedView(), "Vector Space " + juce::String (i + 1) + " Visualizer");
 }
 
 NimbrelEditor::~NimbrelEditor() = default;
@@ -233,6 +245,13 @@ void NimbrelEditor::resized()
         lfoEditors[i].setBounds (toLayout (areas.lfoEditors[i]));
 
     transformToggle.setBounds (areas.transformToggle);
+
+    for (std::size_t i = 0; i < vectorSpaceEditors.size(); ++i)
+    {
+        vectorSpaceEditors[i].setBounds (toLayout (areas.vectorSpaceEditors[i]));
+        vectorSpaceVisualizers[i].setBounds (toLayout (areas.visualizerPairs[i]));
+    }
+
     presetSelector.setBounds (toLayout (areas.presetSelector));
     tooltipDisplay.setBounds (toLayout (areas.tooltip));
     processorEditor.setBounds (areas.effectStrip);

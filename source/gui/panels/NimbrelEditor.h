@@ -11,7 +11,9 @@
 #include "gui/controls/sliders/VoiceCountSlider.h"
 #include "gui/panels/LfoEditor.h"
 #include "gui/panels/ProcessorEditor.h"
+#include "gui/panels/VectorSpaceEditor.h"
 #include "gui/presets/PresetSelector.h"
+#include "gui/visualizers/VectorSpaceVisualizerPair.h"
 
 #include <kra_gui/kra_gui.h>
 
@@ -111,6 +113,10 @@ private:
     std::array<LfoEditor, 6> lfoEditors;
     // 12
     TogglePropertyButton transformToggle;
+    // 13
+    std::array<VectorSpaceEditor, 3> vectorSpaceEditors;
+    // 14
+    std::array<VectorSpaceVisualizerPair, 3> vectorSpaceVisualizers;
     // 15
     Tooltips tooltips;
     // 16

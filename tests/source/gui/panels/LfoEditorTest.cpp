@@ -3,6 +3,7 @@
 #include "gui/panels/LfoEditor.h"
 #include "gui/popups/ModulationsOverlay.h"
 #include "models/ui/UiModel.h"
+#include "support/ChildBounds.h"
 #include "support/FakeComponentData.h"
 #include "support/PenHost.h"
 #include "support/Snapshots.h"
@@ -74,10 +75,7 @@ TEST (LfoEditor, LaysOutTheRowInItsCell)
     {
         SCOPED_TRACE (c.cell.toString());
         RowFixture f (1, c.cell);
-        ASSERT_EQ (f.host.getNumChildComponents(), NumParts);
-
-        for (int p = 0; p < NumParts; ++p)
-            EXPECT_EQ (f.part ((Part) p).getBounds(), c.parts[(std::size_t) p]) << "part " << p << ": " << f.part ((Part) p).getBounds().toString();
+        nrltest::expectChildBounds (f.host, c.parts);
     }
 }
 

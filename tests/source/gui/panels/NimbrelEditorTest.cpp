@@ -44,9 +44,11 @@ enum Child
     LfoToggle = 14,
     FirstLfoPart = 15, // each LFO row adds ten parts, its highlight first
     TransformToggle = 75,
-    Tooltip = 76,
-    FirstPresetButton = 77, // six
-    EffectStrip = 83, // the last, above everything
+    FirstSpacePart = 76, // each vector-space editor adds four rows of seven parts, then its shape drop-down
+    FirstPairPart = 163, // each visualizer pair adds its X bar, Y bar, initial and transformed views
+    Tooltip = 175,
+    FirstPresetButton = 176, // six
+    EffectStrip = 182, // the last, above everything
 };
 
 TEST (NimbrelEditor, RowsFollowTheWindowHeight)
@@ -93,6 +95,9 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
             EXPECT_EQ (p.child (FirstLfoPart + 10 * (int) (column + 3)), areas.lfoEditors[column + 3].expanded (3));
             EXPECT_EQ (areas.vectorSpaceEditors[column], Rect (x, c.editorsY, w, c.editorsHeight));
             EXPECT_EQ (areas.visualizerPairs[column], Rect (x, c.pairsY, w, 250));
+            // Each editor's first options button, each pair's transformed view.
+            EXPECT_EQ (p.child (FirstSpacePart + 29 * (int) column), Rect (x, c.editorsY, 25, std::min (35, c.editorsHeight)));
+            EXPECT_EQ (p.child (FirstPairPart + 4 * (int) column + 3), Rect (x + (w - 250) / 2, c.pairsY, 250, 250));
         }
 
         // The header is the same at every height.
@@ -122,6 +127,23 @@ TEST (NimbrelEditor, TheEffectStripIsTheTopmostChildInItsOwnColours)
     ASSERT_NE (strip, nullptr);
     EXPECT_EQ (&strip->getLookAndFeel(), &p.panel.getEffectLookAndFeel());
     EXPECT_NE (&p.panel.getChildComponent (Tooltip)->getLookAndFeel(), &p.panel.getEffectLookAndFeel());
+}
+
+TEST (NimbrelEditor, TheVisualizersNameTheirSpaces)
+{
+    nrltest::FakeComponentData data;
+    nrltest::PenHost host (1000, 920);
+    data.getUiModel().setProperty (UiModel::TransformEditorExpanded, true, nullptr);
+    NimbrelEditor panel (data);
+    host.place (panel, { 0, 0, 1000, 920 });
+
+    for (int space = 0; space < 3; ++space)
+    {
+        SCOPED_TRACE (space);
+        host.release (host, { 500, 5 });
+        host.release (*panel.getChildComponent (FirstPairPart + 4 * space + 3), { 125, 125 });
+        EXPECT_EQ (data.getUiModel().getProperty (UiModel::Tooltip).toString(), "Vector Space " + juce::String (space + 1) + " Visualizer");
+    }
 }
 
 TEST (NimbrelEditor, LaysItselfOutWhenASectionFlagChanges)

@@ -1,0 +1,29 @@
+#include "ControlRow.h"
+
+namespace nrl
+{
+ControlRow::ControlRow (kra::Layout layout)
+{
+    constexpr int Gap = 6;
+    const auto h = std::max (0, layout.height);
+    auto row = juce::Rectangle<int> (layout.x, layout.y, std::max (0, layout.width), h);
+
+    lead = row.removeFromLeft (25);
+    row.removeFromLeft (Gap);
+    toggle = row.removeFromLeft (h);
+    row.removeFromLeft (Gap);
+
+    rightKnob = toLayout (row.removeFromRight (h));
+    row.removeFromRight (Gap);
+    leftKnob = toLayout (row.removeFromRight (h));
+    row.removeFromRight (Gap);
+
+    middle = row;
+}
+
+kra::Layout ControlRow::toLayout (juce::Rectangle<int> area)
+{
+    return { area.getX(), area.getY(), area.getWidth(), area.getHeight() };
+}
+
+} // namespace nrl

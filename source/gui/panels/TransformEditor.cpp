@@ -1,0 +1,239 @@
+#include "TransformEditor.h"
+
+#include "ControlRow.h"
+
+#include <NimbrelImages.h>
+
+#include <cmath>
+#include <vector>
+
+namespace nrl
+{
+namespace
+{
+/** A parameter's new normalised value. Moves and resets read every value
+    they need before the first write, so no write can feed a later read. */
+struct Write
+{
+    juce::RangedAudioParameter* parameter;
+    float value;
+};
+
+using Writes = std::vector<Write>;
+
+void apply (const Writes& writes)
+{
+    for (const auto& write : writes)
+    {
+        write.parameter->beginChangeGesture();
+        write.parameter->setValueNotifyingHost (write.value);
+        write.parameter->endChangeGesture();
+    }
+}
+
+void collectSwap (IComponentData& data, const juce::Identifier& a, const juce::Identifier& b, Writes& writes)
+{
+    auto* pa = data.getParameter (a);
+    auto* pb = data.getParameter (b);
+
+    if (pa == nullptr || pb == nullptr)
+        return;
+
+    const auto va = pa->getValue();
+    const auto vb = pb->getValue();
+    writes.push_back ({ pa, vb });
+    writes.push_back ({ pb, va });
+}
+
+/** Calls the function with each of the ten modulator names, in modulator
+    order, when the amounts are asked for and the parameter is no amount
+    itself. */
+template <typename Function>
+void forEachModulator (const ParameterId& id, bool withAmounts, Function&& function)
+{
+    if (! withAmounts || id.isAssignment())
+        return;
+
+    for (const auto& modulator : MonoModulators::IdNames)
+        function (juce::String (modulator.name));
+}
+
+void collectSwap (IComponentData& data, const ParameterId& a, const ParameterId& b, bool withAmounts, Writes& writes)
+{
+    collectSwap (data, a.toIdentifier(), b.toIdentifier(), writes);
+    forEachModulator (a, withAmounts, [&] (const juce::String& modulator)
+                      { collectSwap (data, a.withModAssignment (modulator).toIdentifier(), b.withModAssignment (modulator).toIdentifier(), writes); });
+}
+
+void collectReset (IComponentData& data, const ParameterId& id, bool withAmounts, Writes& writes)
+{
+    const auto reset = [&] (const juce::Identifier& identifier)
+    {
+        if (auto* parameter = data.getParameter (identifier))
+            writes.push_back ({ parameter, parameter->getDefaultValue() });
+    };
+
+    reset (id.toIdentifier());
+    forEachModulator (id, withAmounts, [&] (const juce::String& modulator) { reset (id.withModAssignment (modulator).toIdentifier()); });
+}
+
+/** The type's index from its normalised value; -1 for one that names no
+    type, which then changes only the Y knob. */
+int typeIndexOf (const juce::var& value)
+{
+    const auto scaled = std::roundf ((float) (double) value * 7.0f);
+    return std::isfinite (scaled) && scaled >= 0.0f && scaled <= 7.0f ? (int) scaled : -1;
+}
+
+struct AmountTooltips
+{
+    const char* x;
+    const char* y;
+};
+
+/** What X and Y mean for each type; null leaves the tooltip empty. */
+constexpr AmountTooltips amountTooltips[] = {
+    { nullptr, nullptr },                       // None
+    { " X Offset", " Y Offset" },               // Translate
+    { " X Scale", " Y Scale" },                 // Scale
+    { " Rotation", nullptr },                   // Rotate
+    { " X Modulo Range", " Y Modulo Range" },   // Modulo
+    { " Amplitude", " Phase Shift" },           // Cosine
+    { " Amount", " Pre Rotation" },             // Swirl
+    { " Warp", " Warp" },                       // Warp
+};
+
+constexpr int RotateIndex = 3;
+
+} // namespace
+
+TransformEditor::TransformEditor (IComponentData& data, const TransformController::ParameterIds& ids)
+    : optionsButton (NimbrelImages::arrow_right_svg),
+      enableButton (data, ids.enable.toIdentifier()),
+      typeDropDown (data, ids.type.toIdentifier()),
+      xSlider (data, ids.x),
+      ySlider (data, ids.y),
+      callbacks (data.getParameterModel()),
+      optionsMenu (&optionsButton, ClickMenu::Type::AnyButton),
+      tooltips (data)
+{
+    // The Y knob is live only while the transform is on and uses Y, and
+    // both callbacks decide it from both values, so it never stays lit on a
+    // transform that is off, whichever changed last.
+    const auto updateYKnob = [this, model = data.getParameterModel(), enableId = ids.enable.toIdentifier(), typeId = ids.type.toIdentifier()]
+    { ySlider.setEnabled ((bool) model.getProperty (enableId) && typeIndexOf (model.getProperty (typeId)) != RotateIndex); };
+
+    // The options button and the toggle stay enabled, so a transform that
+    // is off can be switched on, moved and reset.
+    callbacks.addCallback (
+        ids.enable.toIdentifier(),
+        [this, updateYKnob] (juce::var value)
+        {
+            const auto enabled = (bool) value;
+            typeDropDown.setEnabled (enabled);
+            typeDropDown.repaint();
+            xSlider.setEnabled (enabled);
+            updateYKnob();
+        },
+        true);
+
+    if (ids.transform != 1)
+        optionsMenu.addItem (MoveUp, "Move Up");
+    if (ids.transform != 4)
+        optionsMenu.addItem (MoveDown, "Move Down");
+    optionsMenu.addItem (Reset, "Reset");
+
+    optionsMenu.setPopupAlignment (kra::PopupAlignment::RightOf);
+    optionsMenu.onSelection = [&data, space = ids.space, transform = ids.transform] (int option)
+    { applyOption (data, space, transform, option); };
+
+    const auto base = "Transform " + juce::String (ids.transform);
+    tooltips.set (optionsButton, base + " Options");
+    tooltips.set (enableButton, base + " Enable");
+    tooltips.set (typeDropDown, base + " Type");
+
+    callbacks.addCallback (
+        ids.type.toIdentifier(),
+        [this, base, updateYKnob] (juce::var value)
+        {
+            updateYKnob();
+            const auto index = typeIndexOf (value);
+
+            if (index < 0)
+                return;
+
+            const auto text = [&base] (const char* suffix) { return suffix != nullptr ? base + suffix : juce::String(); };
+            tooltips.set (xSlider, text (amountTooltips[index].x));
+            tooltips.set (ySlider, text (amountTooltips[index].y));
+        },
+        true);
+}
+
+TransformEditor::~TransformEditor() = default;
+
+void TransformEditor::applyOption (IComponentData& data, int space, int transform, int option)
+{
+    const TransformController::ParameterIds ids (space, transform);
+    Writes writes;
+
+    if (option == Reset)
+    {
+        collectReset (data, ids.enable, false, writes);
+        collectReset (data, ids.type, false, writes);
+        collectReset (data, ids.x, true, writes);
+        collectReset (data, ids.y, true, writes);
+    }
+    else if (option == MoveUp || option == MoveDown)
+    {
+        // A neighbour past either end names no parameter and is skipped.
+        const TransformController::ParameterIds other (space, option == MoveUp ? transform - 1 : transform + 1);
+        collectSwap (data, ids.enable, other.enable, false, writes);
+        collectSwap (data, ids.type, other.type, false, writes);
+        collectSwap (data, ids.x, other.x, true, writes);
+        collectSwap (data, ids.y, other.y, true, writes);
+    }
+
+    apply (writes);
+}
+
+void TransformEditor::addTo (juce::Component* parent)
+{
+    parent->addAndMakeVisible (optionsButton);
+    parent->addAndMakeVisible (enableButton);
+    parent->addAndMakeVisible (typeDropDown);
+    xSlider.addTo (parent);
+    ySlider.addTo (parent);
+}
+
+void TransformEditor::setBounds (kra::Layout layout)
+{
+    const ControlRow row (layout);
+    optionsButton.setBounds (row.lead);
+    enableButton.setBounds (row.toggle);
+    typeDropDown.setBounds (row.middle);
+    xSlider.setBounds (row.leftKnob);
+    ySlider.setBounds (row.rightKnob);
+}
+
+void swapParameters (IComponentData& data, const ParameterId& a, const ParameterId& b, bool withAmounts)
+{
+    Writes writes;
+    collectSwap (data, a, b, withAmounts, writes);
+    apply (writes);
+}
+
+void swapParameters (IComponentData& data, const juce::Identifier& a, const juce::Identifier& b)
+{
+    Writes writes;
+    collectSwap (data, a, b, writes);
+    apply (writes);
+}
+
+void resetParameter (IComponentData& data, const ParameterId& id, bool withAmounts)
+{
+    Writes writes;
+    collectReset (data, id, withAmounts, writes);
+    apply (writes);
+}
+
+} // namespace nrl

@@ -1,0 +1,168 @@
+#include "VectorSpaceVisualizer.h"
+
+#include "gui/theme/Colours.h"
+#include "parameters/VoiceParameters.h"
+
+namespace nrl
+{
+namespace
+{
+constexpr float Margin = 10.0f;
+constexpr float DotSize = 5.0f;
+
+void fillDot (juce::Graphics& g, juce::Point<float> centre)
+{
+    g.fillEllipse (centre.x - DotSize / 2.0f, centre.y - DotSize / 2.0f, DotSize, DotSize);
+}
+} // namespace
+
+VectorSpaceVisualizer::VectorSpaceVisualizer (IComponentData& data, int space, bool initialToUse)
+    : access (&data.getVectorSpaceAccess()),
+      initial (initialToUse),
+      xId (getXId (space)),
+      yId (getYId (space)),
+      callbacks (data.getParameterModel())
+{
+    startTimer (16);
+
+    // Clamped to the 16 voices the views hold, whatever the model says.
+    callbacks.addCallback (
+        VoiceParameters::VoiceCount,
+        [this] (juce::var value) { voiceCount = (juce::uint64) VoiceParameters::voiceCountFromNormalised ((double) value); },
+        true);
+}
+
+VectorSpaceVisualizer::~VectorSpaceVisualizer()
+{
+    stopTimer();
+}
+
+PolyModulatorId VectorSpaceVisualizer::getXId (int space)
+{
+    switch (space)
+    {
+        case 2: return PolyModulatorId::VectorSpace2X;
+        case 3: return PolyModulatorId::VectorSpace3X;
+        default: return PolyModulatorId::VectorSpace1X;
+    }
+}
+
+PolyModulatorId VectorSpaceVisualizer::getYId (int space)
+{
+    switch (space)
+    {
+        case 2: return PolyModulatorId::VectorSpace2Y;
+        case 3: return PolyModulatorId::VectorSpace3Y;
+        default: return PolyModulatorId::VectorSpace1Y;
+    }
+}
+
+juce::Point<float> VectorSpaceVisualizer::mapPoint (const juce::Point<float>& point) const
+{
+    const auto w = (float) std::max (0, getWidth() - 20);
+    const auto h = (float) std::max (0, getHeight() - 20);
+    return { Margin + (juce::jlimit (-1.0f, 1.0f, point.x) + 1.0f) / 2.0f * w,
+             Margin + (1.0f - juce::jlimit (-1.0f, 1.0f, point.y)) / 2.0f * h };
+}
+
+void VectorSpaceVisualizer::timerCallback()
+{
+    repaint();
+}
+
+void VectorSpaceVisualizer::paint (juce::Graphics& g)
+{
+    if (initial)
+        paintInitial (g);
+    else
+        paintTransformed (g);
+}
+
+void VectorSpaceVisualizer::paintInitial (juce::Graphics& g)
+{
+    const auto w = (float) std::max (0, getWidth() - 20);
+    const auto h = (float) std::max (0, getHeight() - 20);
+
+    g.setColour (Colours::scaled (Colours::get (this, Colours::Background), 0.7142857f));
+
+    for (int k = 0; k <= 4; ++k)
+    {
+        const auto x = Margin + (float) k * w / 4.0f;
+        g.drawLine (x, Margin, x, Margin + h);
+    }
+
+    for (int k = 0; k <= 4; ++k)
+    {
+        const auto y = Margin + (float) k * h / 4.0f;
+        g.drawLine (Margin, y, Margin + w, y);
+    }
+
+    g.setColour (Colours::get (this, Colours::Disabled).withAlpha ((juce::uint8) 0x40));
+    const auto xs = access->readInitial (xId);
+    const auto ys = access->readInitial (yId);
+
+    for (std::size_t voice = 0; voice < voiceCount; ++voice)
+        fillDot (g, mapPoint ({ xs[voice], ys[voice] }));
+}
+
+void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
+{
+    const auto normal = Colours::get (this, Colours::Normal);
+    const auto disabled = Colours::get (this, Colours::Disabled);
+    const auto middle = disabled.interpolatedWith (normal, 0.5f);
+    const auto height = (float) getHeight();
+    const auto gradient = juce::ColourGradient::vertical (normal, 0.0f, middle, height);
+
+    const auto xs = access->readTransformed (xId);
+    const auto ys = access->readTransformed (yId);
+    juce::Path polygon;
+    g.setGradientFill (gradient);
+
+    for (std::size_t voice = 0; voice < voiceCount; ++voice)
+    {
+        const auto p = mapPoint ({ xs[voice], ys[voice] });
+
+        if (voice == 0)
+            polygon.startNewSubPath (p);
+        else
+            polygon.lineTo (p);
+
+        fillDot (g, p);
+    }
+
+    if (polygon.isEmpty())
+        return;
+
+    polygon.closeSubPath();
+
+    const auto faint = (juce::uint8) 0x0d;
+    g.setGradientFill (juce::ColourGradient::vertical (normal.withAlpha (faint), 0.0f, middle.withAlpha (faint), height));
+    g.fillPath (polygon);
+
+    const auto stroke = [&g, &polygon] (float width)
+    { g.strokePath (polygon, juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt)); };
+
+    g.setGradientFill (gradient);
+    stroke (0.5f);
+
+    // The glow: ever wider and fainter; the two outer strokes flicker.
+    const struct
+    {
+        juce::uint8 alpha;
+        float width;
+    } glow[] = {
+        { 0x4c, 2.7f },
+        { 0x25, 5.4f },
+        { 0x17, 8.1f },
+        { 0x0f, (0.85f + 0.15f * random.nextFloat()) * 10.8f },
+        { 0x0b, (0.85f + 0.15f * random.nextFloat()) * 13.5f },
+    };
+
+    for (const auto& layer : glow)
+    {
+        g.setColour (disabled.withAlpha (layer.alpha));
+        stroke (layer.width);
+    }
+}
+
+} // namespace nrl

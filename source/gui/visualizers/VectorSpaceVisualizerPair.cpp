@@ -1,0 +1,65 @@
+#include "VectorSpaceVisualizerPair.h"
+
+#include "gui/popups/ModulationsOverlay.h"
+
+namespace nrl
+{
+VectorSpaceVisualizerPair::VectorSpaceVisualizerPair (IComponentData& data, int space)
+    : initialView (data, space, true),
+      transformedView (data, space, false),
+      state (data.getModulationsModel()),
+      xMouseListener (data, VectorSpaceVisualizer::getXId (space)),
+      yMouseListener (data, VectorSpaceVisualizer::getYId (space))
+{
+    const auto x = PolyModulators::indexOf (VectorSpaceVisualizer::getXId (space));
+    const auto y = PolyModulators::indexOf (VectorSpaceVisualizer::getYId (space));
+
+    state.onChange = [this, x, y]
+    {
+        xBar.emphasized = state.poly[x];
+        xBar.repaint();
+        yBar.emphasized = state.poly[y];
+        yBar.repaint();
+    };
+
+    transformedView.addMouseListener (&xMouseListener, false);
+    transformedView.addMouseListener (&yMouseListener, false);
+
+    ModulationsOverlay::setModulator (xBar, VectorSpaceVisualizer::getXId (space));
+    ModulationsOverlay::setModulator (yBar, VectorSpaceVisualizer::getYId (space));
+}
+
+VectorSpaceVisualizerPair::~VectorSpaceVisualizerPair()
+{
+    // The listeners go before the view they are registered on.
+    transformedView.removeMouseListener (&xMouseListener);
+    transformedView.removeMouseListener (&yMouseListener);
+}
+
+void VectorSpaceVisualizerPair::addTo (juce::Component* parent)
+{
+    for (auto* part : std::initializer_list<juce::Component*> { &xBar, &yBar, &initialView, &transformedView })
+        parent->addAndMakeVisible (*part);
+}
+
+void VectorSpaceVisualizerPair::setBounds (kra::Layout layout)
+{
+    const auto w = std::max (0, layout.width);
+    const auto h = std::max (0, layout.height);
+    const auto side = std::min (w, h);
+    const auto sx = layout.x + (w - side) / 2;
+    const auto sy = layout.y + (h - side) / 2;
+
+    initialView.setBounds (sx, sy, side, side);
+    transformedView.setBounds (sx, sy, side, side);
+
+    // The bars stay clear of the 40-pixel corners and are centred in the
+    // margins of a square smaller than 80 pixels.
+    const auto margin = std::min (side, 40);
+    const auto length = std::max (0, side - 80);
+    const auto offset = (margin - 10) / 2;
+    yBar.setBounds (sx + offset, sy + 40, 10, length);
+    xBar.setBounds (sx + 40, sy + side - margin + offset, length, 10);
+}
+
+} // namespace nrl

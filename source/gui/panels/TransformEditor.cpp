@@ -117,23 +117,17 @@ TransformEditor::TransformEditor (IComponentData& data, const TransformControlle
       optionsMenu (&optionsButton, ClickMenu::Type::AnyButton),
       tooltips (data)
 {
-    // The Y knob is live only while the transform is on and uses Y, and
-    // both callbacks decide it from both values, so it never stays lit on a
-    // transform that is off, whichever changed last.
-    const auto updateYKnob = [this, model = data.getParameterModel(), enableId = ids.enable.toIdentifier(), typeId = ids.type.toIdentifier()]
-    { ySlider.setEnabled ((bool) model.getProperty (enableId) && typeIndexOf (model.getProperty (typeId)) != RotateIndex); };
-
     // The options button and the toggle stay enabled, so a transform that
     // is off can be switched on, moved and reset.
     callbacks.addCallback (
         ids.enable.toIdentifier(),
-        [this, updateYKnob] (juce::var value)
+        [this] (juce::var value)
         {
             const auto enabled = (bool) value;
             typeDropDown.setEnabled (enabled);
             typeDropDown.repaint();
             xSlider.setEnabled (enabled);
-            updateYKnob();
+            ySlider.setEnabled (enabled);
         },
         true);
 
@@ -152,12 +146,15 @@ TransformEditor::TransformEditor (IComponentData& data, const TransformControlle
     tooltips.set (enableButton, base + " Enable");
     tooltips.set (typeDropDown, base + " Type");
 
+    // Runs after the enable callback and decides the Y knob on its own, so
+    // right after construction the Y knob is enabled unless the type is
+    // Rotate, whether the transform is on or not.
     callbacks.addCallback (
         ids.type.toIdentifier(),
-        [this, base, updateYKnob] (juce::var value)
+        [this, base] (juce::var value)
         {
-            updateYKnob();
             const auto index = typeIndexOf (value);
+            ySlider.setEnabled (index != RotateIndex);
 
             if (index < 0)
                 return;

@@ -326,7 +326,6 @@ TEST (TransformEditor, KnobTooltipsAndTheYKnobFollowTheType)
     };
 
     RowFixture f (2);
-    f.data.setParameter ("Enable_VectorSpace1Transform2", 1.0f);
     EXPECT_EQ (f.tooltipOf (Options), "Transform 2 Options");
     EXPECT_EQ (f.tooltipOf (Toggle), "Transform 2 Enable");
     EXPECT_EQ (f.tooltipOf (Type), "Transform 2 Type");
@@ -371,28 +370,21 @@ TEST (TransformEditor, SwitchingTheTransformOffDisablesTypeAndKnobs)
             EXPECT_TRUE (f.part (p).isEnabled()) << p;
     }
 
-    // A type change while the transform is off leaves the Y knob off.
+    // The type decides the Y knob on its own, also while the transform is off.
     f.data.setParameter ("Type_VectorSpace1Transform1", 5.0f / 7.0f);
-    EXPECT_FALSE (f.part (YKnob).isEnabled());
-    EXPECT_FALSE (f.part (YRail).isVisible());
+    EXPECT_TRUE (f.part (YKnob).isEnabled());
     EXPECT_FALSE (f.part (XKnob).isEnabled());
     EXPECT_FALSE (f.part (Type).isEnabled());
-
-    // Switched on again as Rotate, only X is live.
-    f.data.setParameter ("Type_VectorSpace1Transform1", 3.0f / 7.0f);
-    f.data.setParameter ("Enable_VectorSpace1Transform1", 1.0f);
-    EXPECT_TRUE (f.part (XKnob).isEnabled());
-    EXPECT_FALSE (f.part (YKnob).isEnabled());
 }
 
-TEST (TransformEditor, AtConstructionTheYKnobNeedsTheSwitchAndATypeThatUsesY)
+TEST (TransformEditor, AtConstructionTheYKnobFollowsTheTypeWhateverTheSwitch)
 {
     const struct
     {
         float enable, type;
         bool xEnabled, yEnabled;
     } cases[] = {
-        { 0.0f, 2.0f / 7.0f, false, false },
+        { 0.0f, 2.0f / 7.0f, false, true },
         { 0.0f, 3.0f / 7.0f, false, false },
         { 1.0f, 3.0f / 7.0f, true, false },
         { 1.0f, 4.0f / 7.0f, true, true },

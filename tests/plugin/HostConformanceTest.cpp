@@ -30,8 +30,8 @@ bool isChoiceOrBool (const kra::Parameter& parameter)
 }
 
 // A parameter without a title fails the VST3 validator and shows as an
-// unnamed automation lane; switches and choices, which share no name the
-// specification gives, must also be told apart.
+// unnamed automation lane; switches and choices, which were given no names
+// of their own, must also be told apart.
 TEST (HostParameterNames, EveryParameterHasATitleAndChoicesAreToldApart)
 {
     NimbrelAudioProcessor processor;

@@ -66,6 +66,8 @@ public:
             return;
 
         // The lanes beyond the cascades run on zeros: a still, silent stage.
+        carried = {};
+
         for (size_t s = 0; s < numStages; ++s)
             for (auto lane = numLanes; lane < MaxCascades; ++lane)
                 clearLane (lanes[s], lane);
@@ -93,6 +95,24 @@ public:
 
 private:
     using Lane = std::array<double, MaxCascades>;
+
+    /** Four lanes as one value of the compiler's vector extension: the
+        scalar IEEE arithmetic of every lane, in one AVX2 register or two
+        SSE2 ones. */
+    typedef double DoubleVector __attribute__ ((vector_size (32)));
+    static constexpr size_t VectorWidth = 4;
+
+    KRA_DSP_ALWAYS_INLINE static DoubleVector load (const Lane& lane, size_t v) noexcept
+    {
+        DoubleVector value;
+        std::memcpy (&value, lane.data() + v * VectorWidth, sizeof (value));
+        return value;
+    }
+
+    KRA_DSP_ALWAYS_INLINE static void store (Lane& lane, size_t v, DoubleVector value) noexcept
+    {
+        std::memcpy (lane.data() + v * VectorWidth, &value, sizeof (value));
+    }
 
     struct Ramps
     {
@@ -274,6 +294,42 @@ private:
         }
     }
 
+    /** Runs samples [start, start + length) through the stages as a
+        staggered pipeline: on each step stage s takes the sample stage s - 1
+        gave out on the step before, so the stages' recurrences run side by
+        side instead of each waiting on the one before it. Every stage still
+        sees its samples in order and steps its own ramps once per sample,
+        so the bits are those of one sample through all stages at a time.
+
+        stageStep (s, input, output) runs stage s on one sample of every lane. */
+    template <typename StageStep>
+    KRA_DSP_ALWAYS_INLINE void runStaggered (size_t numLanes, size_t numStages, size_t start, size_t length, StageStep&& stageStep) noexcept
+    {
+        if (length == 0)
+            return;
+
+        const auto last = numStages - 1;
+
+        for (size_t i = 0; i < length + last; ++i)
+        {
+            if (i < length)
+                for (size_t lane = 0; lane < numLanes; ++lane)
+                    carried[0][lane] = static_cast<double> (laneSamples[lane][start + i]);
+
+            const auto lowest = i < length ? 0 : i - length + 1;
+            const auto highest = std::min (i, last);
+
+            // From the last stage down, so that each stage reads its input
+            // before the stage before it overwrites it.
+            for (auto s = highest + 1; s-- > lowest;)
+                stageStep (s, carried[s], carried[s + 1]);
+
+            if (i >= last)
+                for (size_t lane = 0; lane < numLanes; ++lane)
+                    laneSamples[lane][start + i - last] = static_cast<float> (carried[numStages][lane]);
+        }
+    }
+
     template <bool RampsMayEnd, size_t L>
     KRA_DSP_ALWAYS_INLINE void runSamples (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
     {
@@ -284,15 +340,10 @@ private:
                 return nextValueWithinRamp (ramp, lane);
         };
 
-        Lane x {};
-
-        for (size_t n = start; n < start + length; ++n)
+        if constexpr (RampsMayEnd)
         {
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                x[lane] = static_cast<double> (laneSamples[lane][n]);
-
-            for (size_t s = 0; s < numStages; ++s)
-            {
+            // One sample at most: the lanes one by one.
+            runStaggered (numLanes, numStages, start, length, [this, &next] (size_t s, const Lane& in, Lane& out) {
                 auto& l = lanes[s];
 
                 for (size_t lane = 0; lane < L; ++lane)
@@ -303,7 +354,7 @@ private:
                     const auto bandPassGain = next (l.bandPassGain, lane);
                     const auto lowPassGain = next (l.lowPassGain, lane);
 
-                    const auto input = x[lane];
+                    const auto input = in[lane];
                     const auto state1 = l.state1[lane];
                     const auto state2 = l.state2[lane];
 
@@ -317,12 +368,45 @@ private:
 
                     const auto output = highPassGain * highPass + bandPassGain * bandPass + lowPassGain * lowPass;
                     l.output[lane] = output;
-                    x[lane] = output;
+                    out[lane] = output;
                 }
-            }
+            });
+        }
+        else
+        {
+            runStaggered (numLanes, numStages, start, length, [this] (size_t s, const Lane& in, Lane& out) {
+                auto& l = lanes[s];
+                const auto step = [] (Ramps& ramp, size_t v) {
+                    const auto value = load (ramp.current, v) + load (ramp.increment, v);
+                    store (ramp.current, v, value);
+                    return value;
+                };
 
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                laneSamples[lane][n] = static_cast<float> (x[lane]);
+                for (size_t v = 0; v < L / VectorWidth; ++v)
+                {
+                    const auto gain = step (l.g, v);
+                    const auto r = step (l.damping, v);
+                    const auto highPassGain = step (l.highPassGain, v);
+                    const auto bandPassGain = step (l.bandPassGain, v);
+                    const auto lowPassGain = step (l.lowPassGain, v);
+
+                    const auto input = load (in, v);
+                    const auto state1 = load (l.state1, v);
+                    const auto state2 = load (l.state2, v);
+
+                    const auto highPass = (input - (2.0 * r + gain) * state1 - state2) / (1.0 + 2.0 * r * gain + gain * gain);
+                    const auto bandPass = gain * highPass + state1;
+                    const auto lowPass = gain * bandPass + state2;
+
+                    store (l.state1, v, state1 + 2.0 * gain * highPass);
+                    store (l.state2, v, state2 + 2.0 * gain * bandPass);
+                    store (l.input, v, input);
+
+                    const auto output = highPassGain * highPass + bandPassGain * bandPass + lowPassGain * lowPass;
+                    store (l.output, v, output);
+                    store (out, v, output);
+                }
+            });
         }
     }
 
@@ -348,43 +432,32 @@ private:
             }
         }
 
-        Lane x {};
+        runStaggered (numLanes, numStages, start, length, [this] (size_t s, const Lane& in, Lane& out) {
+            auto& l = lanes[s];
+            const auto& c = still[s];
 
-        for (size_t n = start; n < start + length; ++n)
-        {
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                x[lane] = static_cast<double> (laneSamples[lane][n]);
-
-            for (size_t s = 0; s < numStages; ++s)
+            for (size_t v = 0; v < L / VectorWidth; ++v)
             {
-                auto& l = lanes[s];
-                const auto& c = still[s];
+                const auto gain = load (c.gain, v);
+                const auto twoGain = load (c.twoGain, v);
+                const auto input = load (in, v);
+                const auto state1 = load (l.state1, v);
+                const auto state2 = load (l.state2, v);
 
-                for (size_t lane = 0; lane < L; ++lane)
-                {
-                    const auto gain = c.gain[lane];
-                    const auto input = x[lane];
-                    const auto state1 = l.state1[lane];
-                    const auto state2 = l.state2[lane];
+                const auto highPass = (input - load (c.stateWeight, v) * state1 - state2) / load (c.denominator, v);
+                const auto bandPass = gain * highPass + state1;
+                const auto lowPass = gain * bandPass + state2;
 
-                    const auto highPass = (input - c.stateWeight[lane] * state1 - state2) / c.denominator[lane];
-                    const auto bandPass = gain * highPass + state1;
-                    const auto lowPass = gain * bandPass + state2;
+                store (l.state1, v, state1 + twoGain * highPass);
+                store (l.state2, v, state2 + twoGain * bandPass);
+                store (l.input, v, input);
 
-                    l.state1[lane] = state1 + c.twoGain[lane] * highPass;
-                    l.state2[lane] = state2 + c.twoGain[lane] * bandPass;
-                    l.input[lane] = input;
-
-                    const auto output = l.highPassGain.target[lane] * highPass + l.bandPassGain.target[lane] * bandPass
-                                        + l.lowPassGain.target[lane] * lowPass;
-                    l.output[lane] = output;
-                    x[lane] = output;
-                }
+                const auto output = load (l.highPassGain.target, v) * highPass + load (l.bandPassGain.target, v) * bandPass
+                                    + load (l.lowPassGain.target, v) * lowPass;
+                store (l.output, v, output);
+                store (out, v, output);
             }
-
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                laneSamples[lane][n] = static_cast<float> (x[lane]);
-        }
+        });
     }
 
     struct StillCoefficients
@@ -395,6 +468,9 @@ private:
     std::array<StageLanes, MaxStages> lanes {};
     std::array<StillCoefficients, MaxStages> still {};
     std::array<float*, MaxCascades> laneSamples {};
+    // carried[s]: the sample waiting for stage s; carried[numStages]: the
+    // last stage's output.
+    std::array<Lane, MaxStages + 1> carried {};
 };
 
 } // namespace kra::dsp

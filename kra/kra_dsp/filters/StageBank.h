@@ -65,9 +65,10 @@ public:
         if (numLanes == 0)
             return;
 
-        // The lanes beyond the cascades run on zeros: a still, silent stage.
+        // The lanes beyond the cascades, up to the vectors' width, run on
+        // zeros: a still, silent stage. The loops read no further.
         for (size_t s = 0; s < numStages; ++s)
-            for (auto lane = numLanes; lane < MaxCascades; ++lane)
+            for (auto lane = numLanes; lane < laneCountFor (numLanes); ++lane)
                 clearLane (lanes[s], lane);
 
         if (getKernelPath() == KernelPath::Avx2)
@@ -247,6 +248,9 @@ private:
     {
         runForLaneCount (numLanes, numStages, numSamples);
     }
+
+    /** The lanes the loops run for numLanes cascades: 4, 8 or 16. */
+    static constexpr size_t laneCountFor (size_t numLanes) noexcept { return numLanes <= 4 ? 4 : (numLanes <= 8 ? 8 : 16); }
 
     KRA_DSP_ALWAYS_INLINE void runForLaneCount (size_t numLanes, size_t numStages, size_t numSamples) noexcept
     {

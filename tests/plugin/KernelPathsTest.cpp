@@ -214,5 +214,33 @@ TEST (KernelPaths, BitCrushRoundsAsTheLibraryDoes)
         const auto actual = nrl::BitCrush::roundHalfAwayFromZero (x);
         EXPECT_EQ (std::memcmp (&expected, &actual, sizeof (float)), 0) << x;
     }
+
+    // The same values through the vector loops of every path, whole vectors
+    // and a remainder; at amount 1 the step is a quarter, so the quartered
+    // values land on halves.
+    KernelPathRestorer restorer;
+    std::vector<float> input;
+
+    for (int copy = 0; copy < 3; ++copy)
+        for (const auto x : values)
+        {
+            input.push_back (x * (float) (copy + 1));
+            input.push_back (x * 0.25f * (float) (copy + 1));
+        }
+
+    for (const auto& [amount, mix] : { std::pair { 1.0f, 1.0f }, std::pair { 0.0f, 1.0f }, std::pair { 0.9f, 0.35f } })
+    {
+        auto expected = input;
+        kra::dsp::setKernelPath (KernelPath::Plain);
+        nrl::BitCrush().process (expected, amount, mix);
+
+        for (const auto path : { KernelPath::Baseline, KernelPath::Avx2 })
+        {
+            auto actual = input;
+            kra::dsp::setKernelPath (path);
+            nrl::BitCrush().process (actual, amount, mix);
+            EXPECT_EQ (std::memcmp (expected.data(), actual.data(), sizeof (float) * input.size()), 0) << amount;
+        }
+    }
 }
 } // namespace

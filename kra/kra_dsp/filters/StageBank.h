@@ -65,9 +65,10 @@ public:
         if (numLanes == 0)
             return;
 
-        // The lanes beyond the cascades run on zeros: a still, silent stage.
+        // The lanes beyond the cascades, up to the vectors' width, run on
+        // zeros: a still, silent stage. The loops read no further.
         for (size_t s = 0; s < numStages; ++s)
-            for (auto lane = numLanes; lane < MaxCascades; ++lane)
+            for (auto lane = numLanes; lane < laneCountFor (numLanes); ++lane)
                 clearLane (lanes[s], lane);
 
         if (getKernelPath() == KernelPath::Avx2)
@@ -93,6 +94,24 @@ public:
 
 private:
     using Lane = std::array<double, MaxCascades>;
+
+    /** Four lanes as one value of the compiler's vector extension: the
+        scalar IEEE arithmetic of every lane, in one AVX2 register or two
+        SSE2 ones. */
+    typedef double DoubleVector __attribute__ ((vector_size (32)));
+    static constexpr size_t VectorWidth = 4;
+
+    KRA_DSP_ALWAYS_INLINE static DoubleVector load (const Lane& lane, size_t v) noexcept
+    {
+        DoubleVector value;
+        std::memcpy (&value, lane.data() + v * VectorWidth, sizeof (value));
+        return value;
+    }
+
+    KRA_DSP_ALWAYS_INLINE static void store (Lane& lane, size_t v, DoubleVector value) noexcept
+    {
+        std::memcpy (lane.data() + v * VectorWidth, &value, sizeof (value));
+    }
 
     struct Ramps
     {
@@ -230,6 +249,9 @@ private:
         runForLaneCount (numLanes, numStages, numSamples);
     }
 
+    /** The lanes the loops run for numLanes cascades: 4, 8 or 16. */
+    static constexpr size_t laneCountFor (size_t numLanes) noexcept { return numLanes <= 4 ? 4 : (numLanes <= 8 ? 8 : 16); }
+
     KRA_DSP_ALWAYS_INLINE void runForLaneCount (size_t numLanes, size_t numStages, size_t numSamples) noexcept
     {
         if (numLanes <= 4)
@@ -274,126 +296,192 @@ private:
         }
     }
 
-    template <bool RampsMayEnd, size_t L>
-    KRA_DSP_ALWAYS_INLINE void runSamples (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
+    /** What stage s runs one sample on, four lanes of it. */
+    struct StageCoefficients
     {
-        const auto next = [] (Ramps& ramp, size_t lane) {
-            if constexpr (RampsMayEnd)
-                return nextValue (ramp, lane);
-            else
-                return nextValueWithinRamp (ramp, lane);
-        };
+        DoubleVector gain, stateWeight, denominator, twoGain, highPassGain, bandPassGain, lowPassGain;
+    };
 
-        Lane x {};
+    /** The coefficients from the ramps' values gain and r, by the
+        expressions of Stage::process(). */
+    KRA_DSP_ALWAYS_INLINE static StageCoefficients
+        coefficientsFrom (DoubleVector gain, DoubleVector r, DoubleVector highPassGain, DoubleVector bandPassGain, DoubleVector lowPassGain) noexcept
+    {
+        return { gain, 2.0 * r + gain, 1.0 + 2.0 * r * gain + gain * gain, 2.0 * gain, highPassGain, bandPassGain, lowPassGain };
+    }
 
-        for (size_t n = start; n < start + length; ++n)
-        {
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                x[lane] = static_cast<double> (laneSamples[lane][n]);
+    /** Calls f (std::integral_constant<size_t, N>) for the runtime stage
+        count, so that the stage loops unroll and the states stay in
+        registers. */
+    template <typename F>
+    KRA_DSP_ALWAYS_INLINE static void withStageCount (size_t numStages, F&& f) noexcept
+    {
+        [&]<size_t... I> (std::index_sequence<I...>) KRA_DSP_INLINE_LAMBDA {
+            ((numStages == I + 1 ? (f (std::integral_constant<size_t, I + 1> {}), true) : false) || ...);
+        }(std::make_index_sequence<MaxStages> {});
+    }
 
-            for (size_t s = 0; s < numStages; ++s)
+    /** Runs samples [start, start + length) through the numStages stages as a
+        staggered pipeline: on each step stage s takes the sample stage s - 1
+        gave out on the step before, so the stages' recurrences run side by
+        side instead of each waiting on the one before it. Every stage still
+        sees its samples in order and steps its own ramps once per sample,
+        so the bits are those of one sample through all stages at a time.
+
+        coefficientsOf (s, v) steps stage s's ramps of lanes 4v to 4v + 3 once
+        and gives the coefficients of that sample. */
+    template <size_t L, typename CoefficientsOf>
+    KRA_DSP_ALWAYS_INLINE void runPipeline (size_t numLanes, size_t numStages, size_t start, size_t length, CoefficientsOf&& coefficientsOf) noexcept
+    {
+        if (length == 0)
+            return;
+
+        withStageCount (numStages, [&] (auto stageCount) KRA_DSP_INLINE_LAMBDA { runPipeline<L, decltype (stageCount)::value> (numLanes, start, length, coefficientsOf); });
+    }
+
+    template <size_t L, size_t N, typename CoefficientsOf>
+    KRA_DSP_ALWAYS_INLINE void runPipeline (size_t numLanes, size_t start, size_t length, CoefficientsOf& coefficientsOf) noexcept
+    {
+        constexpr auto V = L / VectorWidth;
+        using Lanes = std::array<DoubleVector, V>;
+
+        std::array<Lanes, N> state1, state2;
+        // x[s]: the sample waiting for stage s; x[N]: the last stage's output.
+        std::array<Lanes, N + 1> x {};
+
+        for (size_t s = 0; s < N; ++s)
+            for (size_t v = 0; v < V; ++v)
             {
-                auto& l = lanes[s];
-
-                for (size_t lane = 0; lane < L; ++lane)
-                {
-                    const auto gain = next (l.g, lane);
-                    const auto r = next (l.damping, lane);
-                    const auto highPassGain = next (l.highPassGain, lane);
-                    const auto bandPassGain = next (l.bandPassGain, lane);
-                    const auto lowPassGain = next (l.lowPassGain, lane);
-
-                    const auto input = x[lane];
-                    const auto state1 = l.state1[lane];
-                    const auto state2 = l.state2[lane];
-
-                    const auto highPass = (input - (2.0 * r + gain) * state1 - state2) / (1.0 + 2.0 * r * gain + gain * gain);
-                    const auto bandPass = gain * highPass + state1;
-                    const auto lowPass = gain * bandPass + state2;
-
-                    l.state1[lane] = state1 + 2.0 * gain * highPass;
-                    l.state2[lane] = state2 + 2.0 * gain * bandPass;
-                    l.input[lane] = input;
-
-                    const auto output = highPassGain * highPass + bandPassGain * bandPass + lowPassGain * lowPass;
-                    l.output[lane] = output;
-                    x[lane] = output;
-                }
+                state1[s][v] = load (lanes[s].state1, v);
+                state2[s][v] = load (lanes[s].state2, v);
             }
 
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                laneSamples[lane][n] = static_cast<float> (x[lane]);
+        // The lanes beyond the cascades read the first one's samples, run on
+        // zero coefficients and write nothing.
+        std::array<const float*, L> inputs {};
+
+        for (size_t lane = 0; lane < L; ++lane)
+            inputs[lane] = (lane < numLanes ? laneSamples[lane] : laneSamples[0]) + start;
+
+        constexpr auto last = N - 1;
+
+        for (size_t i = 0; i < length + last; ++i)
+        {
+            if (i < length)
+                for (size_t v = 0; v < V; ++v)
+                {
+                    const auto* in = inputs.data() + v * VectorWidth;
+                    x[0][v] = DoubleVector { static_cast<double> (in[0][i]),
+                                             static_cast<double> (in[1][i]),
+                                             static_cast<double> (in[2][i]),
+                                             static_cast<double> (in[3][i]) };
+                }
+
+            const auto lowest = i < length ? 0 : i - length + 1;
+            const auto highest = std::min (i, last);
+
+            // From the last stage down, so that each stage reads its input
+            // before the stage before it overwrites it.
+            [&]<size_t... I> (std::index_sequence<I...>) KRA_DSP_INLINE_LAMBDA {
+                (runStage<N - 1 - I, V> (lowest, highest, state1, state2, x, coefficientsOf), ...);
+            }(std::make_index_sequence<N> {});
+
+            if (i >= last)
+                for (size_t lane = 0; lane < numLanes; ++lane)
+                    laneSamples[lane][start + i - last] = static_cast<float> (x[N][lane / VectorWidth][lane % VectorWidth]);
+        }
+
+        // Stage s took its last sample from x[s] and gave its output to
+        // x[s + 1]; nothing overwrote either after that.
+        for (size_t s = 0; s < N; ++s)
+            for (size_t v = 0; v < V; ++v)
+            {
+                store (lanes[s].state1, v, state1[s][v]);
+                store (lanes[s].state2, v, state2[s][v]);
+                store (lanes[s].input, v, x[s][v]);
+                store (lanes[s].output, v, x[s + 1][v]);
+            }
+    }
+
+    template <size_t S, size_t V, typename States, typename Samples, typename CoefficientsOf>
+    KRA_DSP_ALWAYS_INLINE static void
+        runStage (size_t lowest, size_t highest, States& state1, States& state2, Samples& x, CoefficientsOf& coefficientsOf) noexcept
+    {
+        if (S < lowest || S > highest)
+            return;
+
+        for (size_t v = 0; v < V; ++v)
+        {
+            const auto& c = coefficientsOf (S, v);
+            const auto input = x[S][v];
+            const auto s1 = state1[S][v];
+            const auto s2 = state2[S][v];
+
+            const auto highPass = (input - c.stateWeight * s1 - s2) / c.denominator;
+            const auto bandPass = c.gain * highPass + s1;
+            const auto lowPass = c.gain * bandPass + s2;
+
+            state1[S][v] = s1 + c.twoGain * highPass;
+            state2[S][v] = s2 + c.twoGain * bandPass;
+            x[S + 1][v] = c.highPassGain * highPass + c.bandPassGain * bandPass + c.lowPassGain * lowPass;
         }
     }
 
-    /** No ramp runs: every coefficient is its target, so the terms that
-        depend on coefficients alone are the same on every sample and are
-        computed once, by the same expressions as in runSamples(). */
+    template <bool RampsMayEnd, size_t L>
+    KRA_DSP_ALWAYS_INLINE void runSamples (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
+    {
+        runPipeline<L> (numLanes, numStages, start, length, [this] (size_t s, size_t v) KRA_DSP_INLINE_LAMBDA {
+            auto& l = lanes[s];
+            const auto next = [v] (Ramps& ramp) KRA_DSP_INLINE_LAMBDA {
+                if constexpr (RampsMayEnd)
+                {
+                    DoubleVector value;
+
+                    for (size_t k = 0; k < VectorWidth; ++k)
+                        value[k] = nextValue (ramp, v * VectorWidth + k);
+
+                    return value;
+                }
+                else
+                {
+                    const auto value = load (ramp.current, v) + load (ramp.increment, v);
+                    store (ramp.current, v, value);
+                    return value;
+                }
+            };
+
+            // In the order Stage::process() steps them.
+            const auto gain = next (l.g);
+            const auto r = next (l.damping);
+            const auto highPassGain = next (l.highPassGain);
+            const auto bandPassGain = next (l.bandPassGain);
+            const auto lowPassGain = next (l.lowPassGain);
+            return coefficientsFrom (gain, r, highPassGain, bandPassGain, lowPassGain);
+        });
+    }
+
+    /** No ramp runs: every coefficient is its target, so the coefficients
+        are the same on every sample and are computed once. */
     template <size_t L>
     KRA_DSP_ALWAYS_INLINE void runStill (size_t numLanes, size_t numStages, size_t start, size_t length) noexcept
     {
         for (size_t s = 0; s < numStages; ++s)
         {
             auto& l = lanes[s];
-            auto& c = still[s];
 
-            for (size_t lane = 0; lane < L; ++lane)
-            {
-                const auto gain = l.g.target[lane];
-                const auto r = l.damping.target[lane];
-                c.gain[lane] = gain;
-                c.stateWeight[lane] = 2.0 * r + gain;
-                c.denominator[lane] = 1.0 + 2.0 * r * gain + gain * gain;
-                c.twoGain[lane] = 2.0 * gain;
-            }
+            for (size_t v = 0; v < L / VectorWidth; ++v)
+                still[s][v] = coefficientsFrom (load (l.g.target, v),
+                                                load (l.damping.target, v),
+                                                load (l.highPassGain.target, v),
+                                                load (l.bandPassGain.target, v),
+                                                load (l.lowPassGain.target, v));
         }
 
-        Lane x {};
-
-        for (size_t n = start; n < start + length; ++n)
-        {
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                x[lane] = static_cast<double> (laneSamples[lane][n]);
-
-            for (size_t s = 0; s < numStages; ++s)
-            {
-                auto& l = lanes[s];
-                const auto& c = still[s];
-
-                for (size_t lane = 0; lane < L; ++lane)
-                {
-                    const auto gain = c.gain[lane];
-                    const auto input = x[lane];
-                    const auto state1 = l.state1[lane];
-                    const auto state2 = l.state2[lane];
-
-                    const auto highPass = (input - c.stateWeight[lane] * state1 - state2) / c.denominator[lane];
-                    const auto bandPass = gain * highPass + state1;
-                    const auto lowPass = gain * bandPass + state2;
-
-                    l.state1[lane] = state1 + c.twoGain[lane] * highPass;
-                    l.state2[lane] = state2 + c.twoGain[lane] * bandPass;
-                    l.input[lane] = input;
-
-                    const auto output = l.highPassGain.target[lane] * highPass + l.bandPassGain.target[lane] * bandPass
-                                        + l.lowPassGain.target[lane] * lowPass;
-                    l.output[lane] = output;
-                    x[lane] = output;
-                }
-            }
-
-            for (size_t lane = 0; lane < numLanes; ++lane)
-                laneSamples[lane][n] = static_cast<float> (x[lane]);
-        }
+        runPipeline<L> (numLanes, numStages, start, length, [this] (size_t s, size_t v) KRA_DSP_INLINE_LAMBDA -> const StageCoefficients& { return still[s][v]; });
     }
 
-    struct StillCoefficients
-    {
-        Lane gain, stateWeight, denominator, twoGain;
-    };
-
     std::array<StageLanes, MaxStages> lanes {};
-    std::array<StillCoefficients, MaxStages> still {};
+    std::array<std::array<StageCoefficients, MaxCascades / VectorWidth>, MaxStages> still {};
     std::array<float*, MaxCascades> laneSamples {};
 };
 

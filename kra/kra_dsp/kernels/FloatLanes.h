@@ -69,6 +69,35 @@ KRA_DSP_ALWAYS_INLINE FloatLanes<L> operator- (float a, const FloatLanes<L>& b) 
     return FloatLanes<L>::map ([a] (auto x) { return a - x; }, b);
 }
 
+/** Lanes made of valueOf (lane) for every lane, built in registers: lanes
+    written to memory one by one and read back as a vector wait for the
+    stores. */
+template <size_t L, typename F>
+KRA_DSP_ALWAYS_INLINE FloatLanes<L> makeLanes (F&& valueOf) noexcept
+{
+    using Lanes = FloatLanes<L>;
+    Lanes lanes;
+
+    for (size_t c = 0; c < Lanes::Count; ++c)
+    {
+        typename Lanes::Vector vector {};
+
+        for (size_t k = 0; k < Lanes::Width; ++k)
+            vector[k] = valueOf (c * Lanes::Width + k);
+
+        lanes.vectors[c] = vector;
+    }
+
+    return lanes;
+}
+
+/** One lane's value. */
+template <size_t L>
+KRA_DSP_ALWAYS_INLINE float laneOf (const FloatLanes<L>& lanes, size_t lane) noexcept
+{
+    return lanes.vectors[lane / FloatLanes<L>::Width][lane % FloatLanes<L>::Width];
+}
+
 /** Lane values as stored: lanes are read and written one by one here, and
     moved into vectors only for the arithmetic that runs on all of them. */
 template <size_t L>

@@ -60,8 +60,12 @@ decltype (auto) dispatchKernel (Plain&& plain, Baseline&& baseline, Avx2&& avx2)
 #endif
 
 // For the shared body of a loop that both copies inline.
+// KRA_DSP_INLINE_LAMBDA goes after a lambda's parameters: a lambda called
+// from an AVX2 copy is not compiled for AVX2 itself unless it is inlined.
 #if defined(__GNUC__)
     #define KRA_DSP_ALWAYS_INLINE [[gnu::always_inline]] inline
+    #define KRA_DSP_INLINE_LAMBDA __attribute__ ((always_inline))
 #else
     #define KRA_DSP_ALWAYS_INLINE inline
+    #define KRA_DSP_INLINE_LAMBDA
 #endif

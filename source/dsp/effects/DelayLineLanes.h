@@ -82,16 +82,21 @@ public:
             storeLanes (current, FloatLanes<L>::map (glide, loadLanes (current), loadLanes (target), loadLanes (step)));
         }
 
-        alignas (64) Values a, b, fraction;
+        const auto delays = loadLanes (current);
+        std::array<std::uint32_t, L> wholes;
 
         for (std::size_t k = 0; k < L; ++k)
-        {
-            const auto delay = current[k];
-            const auto whole = static_cast<std::uint32_t> (delay);
-            fraction[k] = delay - static_cast<float> (whole);
-            a[k] = data[k][(writeIndex[k] + whole) & mask[k]];
-            b[k] = data[k][(writeIndex[k] + whole + 1) & mask[k]];
-        }
+            wholes[k] = static_cast<std::uint32_t> (kra::dsp::laneOf (delays, k));
+
+        const auto fraction = kra::dsp::makeLanes<L> ([&] (std::size_t k) KRA_DSP_INLINE_LAMBDA {
+            return kra::dsp::laneOf (delays, k) - static_cast<float> (wholes[k]);
+        });
+        const auto a = kra::dsp::makeLanes<L> ([&] (std::size_t k) KRA_DSP_INLINE_LAMBDA {
+            return data[k][(writeIndex[k] + wholes[k]) & mask[k]];
+        });
+        const auto b = kra::dsp::makeLanes<L> ([&] (std::size_t k) KRA_DSP_INLINE_LAMBDA {
+            return data[k][(writeIndex[k] + wholes[k] + 1) & mask[k]];
+        });
 
         // DelayLine::interpolate, lane by lane.
         const auto interpolate = [] (auto va, auto vb, auto f) {
@@ -100,18 +105,15 @@ public:
             const auto straddles = ((va <= 0.0f) & (vb >= 0.0f)) | ((va >= 0.0f) & (vb <= 0.0f));
             return straddles ? across : along;
         };
-        return FloatLanes<L>::map (interpolate, loadLanes (a), loadLanes (b), loadLanes (fraction));
+        return FloatLanes<L>::map (interpolate, a, b, fraction);
     }
 
     /** Every lane's DelayLine::Cursor::write(). */
     KRA_DSP_ALWAYS_INLINE void write (const FloatLanes<L>& samples) noexcept
     {
-        alignas (64) Values values;
-        storeLanes (values, samples);
-
         for (std::size_t k = 0; k < L; ++k)
         {
-            data[k][writeIndex[k] & mask[k]] = values[k];
+            data[k][writeIndex[k] & mask[k]] = kra::dsp::laneOf (samples, k);
             --writeIndex[k];
         }
     }

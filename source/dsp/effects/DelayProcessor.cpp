@@ -52,23 +52,18 @@ KRA_DSP_ALWAYS_INLINE void delayLanes (ModulatedDelayLines& lines, std::span<flo
 
     const auto feedback = loadLanes (feedbacks);
     const auto mix = loadLanes (mixes);
-    alignas (64) LaneArray<L> x {};
-
     for (std::size_t j = 0; j < length; ++j)
     {
         const auto delayed = lanes.read();
-
-        for (std::size_t k = 0; k < numVoices; ++k)
-            x[k] = samples[k][j];
-
-        const auto dry = loadLanes (x);
+        const auto dry = kra::dsp::makeLanes<L> ([&] (std::size_t k) KRA_DSP_INLINE_LAMBDA {
+            return k < numVoices ? samples[k][j] : 0.0f;
+        });
         lanes.write (feedback * delayed + dry);
 
-        alignas (64) LaneArray<L> out;
-        storeLanes (out, dry * (1.0f - mix) + delayed * mix);
+        const auto out = dry * (1.0f - mix) + delayed * mix;
 
         for (std::size_t k = 0; k < numVoices; ++k)
-            samples[k][j] = out[k];
+            samples[k][j] = kra::dsp::laneOf (out, k);
     }
 
     lanes.finish (lines);

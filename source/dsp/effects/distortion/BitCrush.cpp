@@ -21,30 +21,24 @@ constexpr std::uint32_t OneHalf = 0x3f000000u;
 
 /** BitCrush::roundHalfAwayFromZero on eight lanes, with the same steps
     written as vector operations. */
-Floats roundEightHalfAwayFromZero (Floats x) noexcept
+KRA_DSP_ALWAYS_INLINE Floats roundEightHalfAwayFromZero (Floats x) noexcept
 {
     const auto bits = reinterpret_cast<Bits> (x);
-    const auto magnitude = bits & ~SignBit;
-    const auto passes = magnitude >= TwoToThe23;
-    const auto small = reinterpret_cast<Floats> (passes ? Bits {} : magnitude);
+    // Compared as signed: neither the magnitude nor the fraction below has
+    // its sign bit set, and vectors have no unsigned comparison.
+    const auto magnitude = reinterpret_cast<Ints> (bits & ~SignBit);
+    const auto passes = magnitude >= static_cast<std::int32_t> (TwoToThe23);
+    const auto small = reinterpret_cast<Floats> (passes ? Ints {} : magnitude);
     const auto whole = __builtin_convertvector (__builtin_convertvector (small, Ints), Floats);
-    const auto fraction = reinterpret_cast<Bits> (small - whole);
-    const auto up = reinterpret_cast<Floats> (fraction >= OneHalf ? Bits {} + 0x3f800000u : Bits {});
+    const auto fraction = reinterpret_cast<Ints> (small - whole);
+    const auto up = reinterpret_cast<Floats> (fraction >= static_cast<std::int32_t> (OneHalf) ? Ints {} + 0x3f800000 : Ints {});
     const auto rounded = reinterpret_cast<Bits> (whole + up);
     return reinterpret_cast<Floats> (passes ? bits : (rounded | (bits & SignBit)));
 }
-} // namespace
 
-void BitCrush::process (std::vector<float>& samples, float amount, float mix)
+/** Eight samples at a time, each with mixInPlace's arithmetic. */
+KRA_DSP_ALWAYS_INLINE void crushVectorised (std::vector<float>& samples, float levels, float quantum, float mix) noexcept
 {
-    const auto root = std::pow (amount, 0.5f);
-    const auto quantum = 1.0f / ((1.0f - root) * 60.0f + 4.0f);
-    const auto levels = 1.0f / quantum;
-
-    if (kra::dsp::getKernelPath() == kra::dsp::KernelPath::Plain)
-        return mixInPlace (samples, mix, [=] (float x) { return std::round (levels * x) * quantum; });
-
-    // Eight samples at a time, each with mixInPlace's arithmetic.
     const auto dry = 1.0f - mix;
     const auto wholeVectors = samples.size() / 8 * 8;
 
@@ -59,8 +53,30 @@ void BitCrush::process (std::vector<float>& samples, float amount, float mix)
     for (auto i = wholeVectors; i < samples.size(); ++i)
     {
         const auto x = samples[i];
-        samples[i] = x * dry + (roundHalfAwayFromZero (levels * x) * quantum) * mix;
+        samples[i] = x * dry + (BitCrush::roundHalfAwayFromZero (levels * x) * quantum) * mix;
     }
+}
+
+void crushBaseline (std::vector<float>& samples, float levels, float quantum, float mix) noexcept
+{
+    crushVectorised (samples, levels, quantum, mix);
+}
+
+KRA_DSP_TARGET_AVX2 void crushAvx2 (std::vector<float>& samples, float levels, float quantum, float mix) noexcept
+{
+    crushVectorised (samples, levels, quantum, mix);
+}
+} // namespace
+
+void BitCrush::process (std::vector<float>& samples, float amount, float mix)
+{
+    const auto root = std::pow (amount, 0.5f);
+    const auto quantum = 1.0f / ((1.0f - root) * 60.0f + 4.0f);
+    const auto levels = 1.0f / quantum;
+
+    kra::dsp::dispatchKernel ([&] { mixInPlace (samples, mix, [=] (float x) { return std::round (levels * x) * quantum; }); },
+                              [&] { crushBaseline (samples, levels, quantum, mix); },
+                              [&] { crushAvx2 (samples, levels, quantum, mix); });
 }
 
 float BitCrush::roundHalfAwayFromZero (float x) noexcept

@@ -239,9 +239,34 @@ TEST_P (TreeViewHeight, CountsTheRowsOfOpenFolders)
     int shown = 0;
 
     for (auto* child : view.getChildren())
+    {
         shown += child->getBounds().isEmpty() ? 0 : 1;
+        EXPECT_LE (child->getBottom(), c.totalHeight) << "a row laid out below the height: " << child->getName();
+    }
 
     EXPECT_EQ (shown, c.rowsShown);
+}
+
+// A hidden root lays its children out even when it is no open folder (a
+// preset tree without a system folder); an owner that sizes the view by its
+// height must not clip them.
+TEST (TreeViewHeightOfAClosedRoot, CountsTheRowsLaidOutBelowIt)
+{
+    orvtest::PresetFolders library ({ "user/a.nimbrel", "user/b.nimbrel" }, false);
+    library.openOnly ({ "user" });
+    ASSERT_FALSE (DirectoryModel::IsDirOpen (library.tree()));
+
+    View view (library.tree());
+    view.setBounds (0, 0, 200, 500);
+
+    // The hidden root's row, user, a and b.
+    EXPECT_EQ (view.getTotalHeight(), 4 * 22);
+
+    for (auto* child : view.getChildren())
+        EXPECT_LE (child->getBottom(), view.getTotalHeight()) << child->getName();
+
+    view.setRootItemVisible (true);
+    EXPECT_EQ (view.getTotalHeight(), 22) << "a shown closed root shows nothing below it";
 }
 
 INSTANTIATE_TEST_SUITE_P (TreeView, TreeViewHeight, ::testing::ValuesIn (heightCases),

@@ -89,7 +89,18 @@ void TreeView::setItemHeight (int pixels)
 
 int TreeView::getTotalHeight() const
 {
-    return heightOf (root);
+    // Without its own item the root's children are laid out whether or not
+    // the root is an open folder; every row laid out must count, or an
+    // owner that sizes the view by this height clips them.
+    if (rootItemVisible || DirectoryModel::IsDirOpen (root.tree))
+        return heightOf (root);
+
+    int height = itemHeight + itemMargin;
+
+    for (const auto& child : root.children)
+        height += heightOf (child);
+
+    return height;
 }
 
 int TreeView::getMaxIndentLevel() const

@@ -35,6 +35,13 @@ PresetModel::PresetModel (const juce::File& systemFolder, const juce::File& user
     }
 
     auto root = systemModel.getTree();
+
+    // Nothing installs a system folder on most machines. The root then still
+    // holds the user folder and must count as a folder, or neither the
+    // browser nor the arrows ever reach the user's presets.
+    if (userModel.getTree().getParent() == root)
+        root.setProperty (orv::DirectoryModel::TypeKey, orv::DirectoryModel::FolderType, nullptr);
+
     selectionModel.setValueTree (root);
     selectionModel.addHandler ("single", &singleHandler);
 

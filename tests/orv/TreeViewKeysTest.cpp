@@ -125,21 +125,19 @@ TEST (TreeViewKeyListener, LeavesAHiddenRootAsSoonAsTheRootIsNotSelectable)
     EXPECT_FALSE ((bool) library.tree().getProperty (orv::SelectionModel::IsSelectedKey));
 }
 
-TEST (TreeViewKeyListener, StaysOnTheRootWhenTheSystemFolderIsMissing)
+TEST (TreeViewKeyListener, ReachesTheUserPresetsWithoutASystemFolder)
 {
-    // The root is then no folder, so nothing below it is visible: every step
-    // ends where it began instead of searching for a way off the root.
     orvtest::PresetFolders library ({ "user/Mine.nimbrel" }, false);
     orv::TreeViewSelectorKeyListener keys;
     keys.setValueTree (library.tree());
+    juce::Component focused;
 
-    for (const auto& key : { down, up, right, left })
-    {
-        juce::Component focused;
+    // Down to the user folder, Right opens it, Down to the preset in it.
+    for (const auto& key : { down, right, down })
         EXPECT_TRUE (keys.keyPressed (key, &focused));
-        EXPECT_TRUE ((bool) library.tree().getProperty (orv::SelectionModel::IsSelectedKey));
-        EXPECT_FALSE ((bool) library.node ("Mine.nimbrel").getProperty (orv::SelectionModel::IsSelectedKey));
-    }
+
+    EXPECT_TRUE ((bool) library.node ("Mine.nimbrel").getProperty (orv::SelectionModel::IsSelectedKey));
+    EXPECT_FALSE ((bool) library.tree().getProperty (orv::SelectionModel::IsSelectedKey));
 }
 
 } // namespace

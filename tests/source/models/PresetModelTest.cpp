@@ -216,8 +216,9 @@ TEST (PresetModelFolders, MissingSystemFolderStillHoldsTheUserPresets)
         f.write ("user/u.nimbrel", "");
     });
 
-    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system[user/[u.nimbrel]]");
-    EXPECT_FALSE (orv::DirectoryModel::IsDirOpen (library.tree()));
+    // The root holds the user folder, so it is an open folder all the same.
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[u.nimbrel]]");
+    EXPECT_TRUE (orv::DirectoryModel::IsDirOpen (library.tree()));
 }
 
 TEST (PresetModelFolders, OneFolderForBoth)

@@ -18,8 +18,8 @@ using orv::DirectoryModel;
 // The popup as the preset bar opens it over a 1000 x 920 editor.
 struct PopupFixture
 {
-    explicit PopupFixture (std::initializer_list<const char*> files)
-        : library (files)
+    explicit PopupFixture (std::initializer_list<const char*> files, bool withSystemFolder = true)
+        : library (files, withSystemFolder)
     {
     }
 
@@ -144,6 +144,44 @@ TEST (PresetPopup, RowClicksOpenFoldersSelectAndLoad)
     EXPECT_FALSE (folder.isSelected());
     EXPECT_EQ (f.library.currentName(), "one");
     EXPECT_FLOAT_EQ (f.library.value ("Macro_1"), 0.75f);
+}
+
+// The usual case on Linux: nothing installs a system folder.
+TEST (PresetPopup, ShowsAndLoadsTheUserPresetsWithoutASystemFolder)
+{
+    PopupFixture f ({ "user/one.nimbrel", "user/sub/two.nimbrel" }, false);
+    f.library.folders.folder.write ("user/one.nimbrel", nrltest::stateSetting ("Macro_1", 0.25f));
+    f.library.folders.folder.write ("user/sub/two.nimbrel", nrltest::stateSetting ("Macro_1", 0.75f));
+    auto& popup = f.open();
+    auto& tree = popup.getTreeView();
+
+    f.host.click (f.row ("user"), { 10, 10 }, left);
+    f.host.click (f.row ("sub"), { 10, 10 }, left);
+    ASSERT_TRUE (DirectoryModel::IsDirOpen (f.library.node ("sub")));
+
+    // Every row laid out lies inside the tree, which the viewport shows.
+    for (const auto* type : { "user", "one.nimbrel", "sub", "two.nimbrel" })
+    {
+        EXPECT_EQ (f.row (type).getHeight(), 30) << type;
+        EXPECT_LE (f.row (type).getBottom(), tree.getHeight()) << type;
+    }
+
+    nrltest::writeSnapshot (nrltest::snapshot (popup), "PresetPopupWithoutSystemFolder");
+
+    const struct
+    {
+        const char* type;
+        const char* name;
+        float value;
+    } loads[] = { { "two.nimbrel", "two", 0.75f }, { "one.nimbrel", "one", 0.25f } };
+
+    for (const auto& load : loads)
+    {
+        f.host.click (f.row (load.type), { 100, 10 }, left);
+        EXPECT_EQ (f.library.selected(), f.library.node (load.type));
+        EXPECT_EQ (f.library.currentName(), load.name);
+        EXPECT_FLOAT_EQ (f.library.value ("Macro_1"), load.value);
+    }
 }
 
 TEST (PresetPopup, ShowsTheSelectedPresetAtOnceAndPaintsRows)

@@ -127,6 +127,30 @@ TEST (PresetSelector, PreviousStepsOverClosedFoldersWithoutEnteringThem)
     EXPECT_EQ (f.library.selected(), f.library.tree()) << "over user and the closed a, up to the root";
 }
 
+// Nothing installs a system folder on most machines; the user's presets
+// must be reached all the same.
+TEST (PresetSelector, ArrowsReachTheUserPresetsWithoutASystemFolder)
+{
+    SelectorFixture f ({ "user/five.nimbrel", "user/sub/six.nimbrel" }, false);
+    const auto files = f.library.files();
+    ASSERT_EQ (files.size(), 2u);
+
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        ASSERT_TRUE (juce::File (files[i].getProperty (orv::PathUpdateHandler::Key).toString())
+                         .replaceWithText (nrltest::stateSetting ("Macro_1", 0.25f * (float) (i + 1))));
+        f.click (Next);
+        ASSERT_EQ (f.library.selected(), files[i]) << i;
+        EXPECT_FLOAT_EQ (f.library.value ("Macro_1"), 0.25f * (float) (i + 1));
+    }
+
+    f.click (Previous);
+    EXPECT_EQ (f.library.selected(), files[0]);
+    f.click (Next);
+    f.click (Next);
+    EXPECT_EQ (f.library.selected(), files[0]) << "past the last preset: the first";
+}
+
 // Without a preset to land on, a step stops where it started and changes
 // nothing, rather than going round the tree for ever.
 TEST (PresetSelector, ArrowsWithNoReachablePresetChangeNothing)
@@ -139,7 +163,6 @@ TEST (PresetSelector, ArrowsWithNoReachablePresetChangeNothing)
     } cases[] = {
         { "EmptyLibrary", true, false },
         { "OnlyFolders", true, true },
-        { "SystemFolderMissing", false, false },
     };
 
     for (const auto& c : cases)
@@ -147,10 +170,7 @@ TEST (PresetSelector, ArrowsWithNoReachablePresetChangeNothing)
         SCOPED_TRACE (c.name);
         std::unique_ptr<SelectorFixture> f;
 
-        if (c.withSystemFolder)
-            f = std::make_unique<SelectorFixture> (std::initializer_list<const char*> {});
-        else
-            f = std::make_unique<SelectorFixture> (std::initializer_list<const char*> { "user/mine.nimbrel" }, false);
+        f = std::make_unique<SelectorFixture> (std::initializer_list<const char*> {}, c.withSystemFolder);
 
         if (c.makeFolders)
         {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace nrl
@@ -21,6 +22,36 @@ namespace
 
         return kra::PluginProcessor::parseStateText (
             juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()));
+    }
+
+    // Only a regular file is a preset. It is opened without blocking, so
+    // that a FIFO or a device where a preset was looked for cannot stall
+    // the message thread; anything else is closed unread.
+    bool readRegularFile (const juce::File& file, juce::MemoryBlock& data)
+    {
+        const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+
+        if (descriptor < 0)
+            return false;
+
+        struct stat info {};
+        auto ok = ::fstat (descriptor, &info) == 0 && S_ISREG (info.st_mode);
+        char buffer[65536];
+
+        while (ok)
+        {
+            const auto count = ::read (descriptor, buffer, sizeof (buffer));
+
+            if (count > 0)
+                data.append (buffer, (size_t) count);
+            else if (count == 0)
+                break;
+            else if (errno != EINTR)
+                ok = false;
+        }
+
+        ::close (descriptor);
+        return ok;
     }
 
     juce::File fileOf (const juce::var& path)
@@ -218,11 +249,10 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
 
     const auto file = fileOf (node.getProperty (orv::PathUpdateHandler::Key));
 
-    if (! file.existsAsFile())
-        return;
-
     juce::MemoryBlock data;
-    file.loadFileAsData (data);
+
+    if (! readRegularFile (file, data))
+        return;
 
     // A file that sets no parameter (no state, another root's content, only
     // unknown identifiers) loaded nothing: the shown name stays too.

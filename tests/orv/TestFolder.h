@@ -7,6 +7,9 @@
 #include <functional>
 #include <thread>
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 namespace orvtest
 {
 /** A fresh folder of its own below the system's temporary folder, deleted
@@ -49,6 +52,15 @@ public:
     {
         const auto target = file (relativePath);
         target.createDirectory();
+        return target;
+    }
+
+    /** A FIFO at relativePath, creating folders on the way. */
+    juce::File fifo (const juce::String& relativePath) const
+    {
+        const auto target = file (relativePath);
+        target.getParentDirectory().createDirectory();
+        EXPECT_EQ (::mkfifo (target.getFullPathName().toRawUTF8(), 0644), 0) << relativePath;
         return target;
     }
 

@@ -145,6 +145,10 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
     if (action != FileAction::Moved && DirectoryModel::IsTemporaryFile (file))
         return;
 
+    // A FIFO, socket or device is never an entry of the tree, as at a scan.
+    if ((action == FileAction::Add || action == FileAction::Modified) && FolderWalk::isSpecialFile (dir + filename))
+        return;
+
     if (filter != nullptr)
     {
         const auto isFolder = file.getFullPathName().isNotEmpty() && file.isDirectory();

@@ -10,12 +10,24 @@ namespace
         auto resolved = std::filesystem::canonical (folder, error);
         return error ? std::string() : resolved.string();
     }
+
+    bool isSpecial (std::filesystem::file_status status)
+    {
+        return std::filesystem::is_fifo (status) || std::filesystem::is_socket (status)
+            || std::filesystem::is_block_file (status) || std::filesystem::is_character_file (status);
+    }
 } // namespace
 
 bool FolderWalk::isDirectory (const std::filesystem::path& path)
 {
     std::error_code error;
     return std::filesystem::is_directory (path, error);
+}
+
+bool FolderWalk::isSpecialFile (const std::filesystem::path& path)
+{
+    std::error_code error;
+    return isSpecial (std::filesystem::status (path, error));
 }
 
 void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, const Visitor& visit)
@@ -52,7 +64,9 @@ void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, cons
 
         const auto entry = iterator->path();
         std::error_code error;
-        const auto entryIsDirectory = iterator->is_directory (error) && ! error;
+        const auto status = iterator->status (error);
+        const auto entryIsDirectory = ! error && std::filesystem::is_directory (status);
+        const auto special = ! error && isSpecial (status);
 
         iterator.increment (error);
 
@@ -60,6 +74,9 @@ void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, cons
             open.back() = std::filesystem::directory_iterator();
 
         ++listed;
+
+        if (special)
+            continue;
 
         if (visit (entry, entryIsDirectory) && entryIsDirectory && recursive && open.size() < MaxDepth)
             enter (entry);

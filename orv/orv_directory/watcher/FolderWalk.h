@@ -9,7 +9,8 @@ namespace orv
     but a folder reached a second time (through a link back to one of its
     parents, or two links to one folder) is listed and not entered again.
     Entries that cannot be examined are listed as files; folders that cannot
-    be read are listed and not entered.
+    be read are listed and not entered. FIFOs, sockets and devices are left
+    out: they are never presets, and opening one may block.
 
     A walk is bounded, so that a link to the file-system root or to the home
     folder inside a watched folder cannot make it list the whole disk: it
@@ -32,6 +33,9 @@ public:
     /** Whether the path names a folder, following links; false for anything
         that cannot be examined. */
     static bool isDirectory (const std::filesystem::path& path);
+
+    /** Whether the path names a FIFO, a socket or a device, following links. */
+    static bool isSpecialFile (const std::filesystem::path& path);
 };
 
 } // namespace orv

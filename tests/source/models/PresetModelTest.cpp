@@ -5,9 +5,13 @@
 #include "orv/TestFolder.h"
 #include "orv/TreeDump.h"
 
+#include <condition_variable>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -177,6 +181,14 @@ const ConstructionCase constructionCases[] = {
           f.link ("user/sub/up", "..");
       },
       "system/[a.nimbrel,loop/,user/[sub/[b.nimbrel,up/]]]" },
+    { "OnlyRegularFilesArePresets",
+      [] (auto& f)
+      {
+          f.fifo ("system/y.nimbrel");
+          f.fifo ("user/only/z.nimbrel");
+          std::filesystem::create_symlink ("y.nimbrel", f.path ("system/link.nimbrel"));
+      },
+      "system/[user/]" },
 };
 
 class PresetModelConstruction : public ::testing::TestWithParam<ConstructionCase>
@@ -319,6 +331,100 @@ TEST (PresetModelLoadAgain, FoldersAndVanishedFilesLoadNothing)
 
     EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.1f);
     EXPECT_EQ (library.presetName(), "init");
+}
+
+/** Opens a FIFO for writing once the time is up, which frees a reader
+    blocked on it: a fault then fails the test instead of hanging it. */
+class FifoRescue
+{
+public:
+    explicit FifoRescue (const juce::File& fifo)
+        : thread ([this, path = fifo.getFullPathName().toStdString()]
+          {
+              std::unique_lock<std::mutex> lock (mutex);
+
+              if (finished.wait_for (lock, std::chrono::seconds (5), [this] { return done; }))
+                  return;
+
+              while (! done)
+              {
+                  if (const auto descriptor = ::open (path.c_str(), O_WRONLY | O_NONBLOCK); descriptor >= 0)
+                  {
+                      ::close (descriptor);
+                      rescued = true;
+                      return;
+                  }
+
+                  finished.wait_for (lock, std::chrono::milliseconds (10));
+              }
+          })
+    {
+    }
+
+    ~FifoRescue()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            done = true;
+        }
+
+        finished.notify_all();
+        thread.join();
+    }
+
+    std::atomic<bool> rescued { false };
+
+private:
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread thread;
+};
+
+// A FIFO where a preset was (or a link to one) loads nothing and never
+// blocks the message thread waiting for a writer.
+TEST (PresetModelLoadAgain, AFifoLoadsNothingAndNeverBlocks)
+{
+    for (const auto* name : { "p.nimbrel", "link.nimbrel" })
+    {
+        SCOPED_TRACE (name);
+        PresetLibrary library ([] (auto& f)
+        {
+            f.write ("user/p.nimbrel", stateText ({ { "Gain", 0.9f } }));
+            f.write ("user/link.nimbrel", stateText ({ { "Gain", 0.9f } }));
+        });
+        library.processor.set ({ { "Gain", 0.1f } });
+        const auto preset = library.userFolder().getChildFile (name);
+        auto node = findByPath (library.tree(), preset);
+        ASSERT_TRUE (node.isValid());
+
+        // Replaced behind the watcher's back: the node is still there.
+        const auto isLink = juce::String (name) == "link.nimbrel";
+        preset.deleteFile();
+        const auto fifo = library.folder.fifo (isLink ? "elsewhere/fifo" : "user/p.nimbrel");
+
+        if (isLink)
+            std::filesystem::create_symlink (fifo.getFullPathName().toStdString(), preset.getFullPathName().toStdString());
+
+        FifoRescue rescue (fifo);
+        node.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+
+        EXPECT_FALSE (rescue.rescued) << "the load waited for a writer";
+        EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.1f);
+        EXPECT_EQ (library.presetName(), "init");
+    }
+}
+
+// FIFOs that appear later are no presets either; the watcher leaves them out.
+TEST (PresetModelWatching, FifosThatAppearAreLeftOut)
+{
+    PresetLibrary library;
+    library.folder.fifo ("user/late.nimbrel");
+    library.folder.fifo ("user/sub/late.nimbrel");
+    library.folder.write ("user/sub/real.nimbrel", "<state/>");
+
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), library.userFolder().getChildFile ("sub/real.nimbrel")).isValid(); }));
+    EXPECT_EQ (orvtest::dumpTree (library.tree().getChildWithName ("user")), "user/[sub/[real.nimbrel]]");
 }
 
 struct SaveCase

@@ -19,6 +19,7 @@ END_JUCE_MODULE_DECLARATION
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <limits>

@@ -88,20 +88,11 @@ bool PresetModel::isFileSuitable (const juce::File& file) const
     return file.getFileExtension() == PresetFileExtension;
 }
 
-bool PresetModel::isDirectorySuitable (const juce::File& folder) const
+bool PresetModel::isDirectorySuitable (const juce::File&) const
 {
-    bool found = false;
-
-    orv::FolderWalk::walk (folder.getFullPathName().toStdString(), true,
-                           [&] (const std::filesystem::path& entry, bool isDirectory)
-    {
-        if (! isDirectory && ! found)
-            found = isFileSuitable (juce::File (juce::String::fromUTF8 (entry.c_str())));
-
-        return ! found;
-    });
-
-    return found;
+    // Any folder may hold presets; the scan leaves out those in which its
+    // one walk found none, without listing each folder again.
+    return true;
 }
 
 } // namespace nrl

@@ -9,8 +9,8 @@ namespace nrl
     watched for changes, with a single selection on it.
 
     As a file filter it decides what the scans show: files with the preset
-    extension, and folders that hold one at any depth. Changes that arrive
-    later are shown unfiltered. Message thread only.
+    extension; the scans keep the folders that hold one at any depth.
+    Changes that arrive later are shown unfiltered. Message thread only.
 */
 class PresetModel : public juce::FileFilter
 {

@@ -78,23 +78,51 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
 
     handleAddUpdate (tree, rootFolder);
 
+    // One bounded walk for the whole scan: a folder's worth is judged from
+    // what the walk found below it, never by listing the folder again, which
+    // made a link to a big tree cost one walk for every folder met.
+    struct Entry
+    {
+        juce::File file;
+        bool isDirectory;
+        bool taken;
+    };
+
+    std::vector<Entry> entries;
     const std::filesystem::path rootPath (rootFolder.getFullPathName().toStdString());
 
     FolderWalk::walk (rootPath, true, [&] (const std::filesystem::path& entry, bool isDirectory)
     {
-        const juce::File file (juce::String::fromUTF8 (entry.c_str()));
+        juce::File file (juce::String::fromUTF8 (entry.c_str()));
 
         if (IsTemporaryFile (file))
             return false;
 
-        const auto taken = filter == nullptr
-                        || (isDirectory ? filter->isDirectorySuitable (file) : filter->isFileSuitable (file));
-
-        if (taken)
-            handleAddUpdate (internalGetValueTreeAt (file, true), file);
-
+        const auto taken = filter == nullptr || (! isDirectory && filter->isFileSuitable (file));
+        entries.push_back ({ std::move (file), isDirectory, taken });
         return true;
     });
+
+    if (filter != nullptr)
+    {
+        // A folder is taken when it holds a taken file and the filter accepts it.
+        std::set<juce::String> holding;
+
+        for (const auto& entry : entries)
+            if (! entry.isDirectory && entry.taken)
+                for (auto folder = entry.file.getParentDirectory();
+                     folder.isAChildOf (rootFolder) && holding.insert (folder.getFullPathName()).second;
+                     folder = folder.getParentDirectory())
+                    ;
+
+        for (auto& entry : entries)
+            if (entry.isDirectory)
+                entry.taken = holding.count (entry.file.getFullPathName()) != 0 && filter->isDirectorySuitable (entry.file);
+    }
+
+    for (const auto& entry : entries)
+        if (entry.taken)
+            handleAddUpdate (internalGetValueTreeAt (entry.file, true), entry.file);
 }
 
 void DirectoryModel::handleAddUpdate (juce::ValueTree node, juce::File file) const

@@ -45,8 +45,10 @@ public:
 
     /** Scans the folder: every entry below it (hidden ones included, links
         followed without running in circles) that the filter accepts gets a
-        node. The filter may be null. A second call scans again into the
-        existing tree. */
+        node; with a filter, a folder also needs a taken file below it. The
+        whole scan is one bounded walk (FolderWalk), so its cost does not
+        grow with what the filter asks. The filter may be null. A second
+        call scans again into the existing tree. */
     void initialize (const juce::File& root, const juce::FileFilter* filter);
 
     /** Brings the tree back in line with the disk after changes went

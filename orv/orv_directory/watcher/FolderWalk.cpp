@@ -33,53 +33,45 @@ bool FolderWalk::isSpecialFile (const std::filesystem::path& path)
 void FolderWalk::walk (const std::filesystem::path& folder, bool recursive, const Visitor& visit)
 {
     std::set<std::string> entered;
-    std::vector<std::filesystem::directory_iterator> open;
+    // Breadth first, with each folder's depth below the start: when the
+    // bound is reached, what is left out lies deepest (inside a link to a
+    // big tree, say), not beside it.
+    std::deque<std::pair<std::filesystem::path, std::size_t>> waiting;
 
-    const auto enter = [&] (const std::filesystem::path& path)
+    const auto enter = [&] (const std::filesystem::path& path, std::size_t depth)
     {
         const auto identity = identityOf (path);
 
-        if (identity.empty() || ! entered.insert (identity).second)
-            return;
+        if (! identity.empty() && entered.insert (identity).second)
+            waiting.emplace_back (path, depth);
+    };
+
+    enter (folder, 0);
+    std::size_t listed = 0;
+
+    while (! waiting.empty() && listed < MaxEntries)
+    {
+        const auto [path, depth] = std::move (waiting.front());
+        waiting.pop_front();
 
         std::error_code error;
         std::filesystem::directory_iterator iterator (path, error);
 
-        if (! error)
-            open.push_back (std::move (iterator));
-    };
-
-    enter (folder);
-    std::size_t listed = 0;
-
-    while (! open.empty() && listed < MaxEntries)
-    {
-        auto& iterator = open.back();
-
-        if (iterator == std::filesystem::directory_iterator())
+        for (; ! error && iterator != std::filesystem::directory_iterator() && listed < MaxEntries;
+             iterator.increment (error))
         {
-            open.pop_back();
-            continue;
+            const auto entry = iterator->path();
+            std::error_code statusError;
+            const auto status = iterator->status (statusError);
+            const auto entryIsDirectory = ! statusError && std::filesystem::is_directory (status);
+            ++listed;
+
+            if (! statusError && isSpecial (status))
+                continue;
+
+            if (visit (entry, entryIsDirectory) && entryIsDirectory && recursive && depth + 1 < MaxDepth)
+                enter (entry, depth + 1);
         }
-
-        const auto entry = iterator->path();
-        std::error_code error;
-        const auto status = iterator->status (error);
-        const auto entryIsDirectory = ! error && std::filesystem::is_directory (status);
-        const auto special = ! error && isSpecial (status);
-
-        iterator.increment (error);
-
-        if (error)
-            open.back() = std::filesystem::directory_iterator();
-
-        ++listed;
-
-        if (special)
-            continue;
-
-        if (visit (entry, entryIsDirectory) && entryIsDirectory && recursive && open.size() < MaxDepth)
-            enter (entry);
     }
 }
 

@@ -4,8 +4,8 @@ namespace orv
 {
 /** Lists the entries below a folder without ever running in circles.
 
-    A folder comes before its contents; within a folder the order is the file
-    system's. Hidden entries are included and symbolic links are followed,
+    Breadth first: a folder's entries come in the file system's order, and
+    every folder comes before its contents. Hidden entries are included and symbolic links are followed,
     but a folder reached a second time (through a link back to one of its
     parents, or two links to one folder) is listed and not entered again.
     Entries that cannot be examined are listed as files; folders that cannot
@@ -15,7 +15,8 @@ namespace orv
     A walk is bounded, so that a link to the file-system root or to the home
     folder inside a watched folder cannot make it list the whole disk: it
     enters folders at most MaxDepth levels below the start and stops after
-    MaxEntries entries. No real preset library comes near either bound.
+    MaxEntries entries, so what it leaves out lies deepest. No real preset
+    library comes near either bound.
 */
 class FolderWalk
 {

@@ -5,6 +5,7 @@
 #include "orv/TestFolder.h"
 #include "orv/TreeDump.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
@@ -180,7 +181,8 @@ const ConstructionCase constructionCases[] = {
           f.write ("user/sub/b.nimbrel", "");
           f.link ("user/sub/up", "..");
       },
-      "system/[a.nimbrel,loop/,user/[sub/[b.nimbrel,up/]]]" },
+      // A link back up leads to nothing the scan has not listed already.
+      "system/[a.nimbrel,user/[sub/[b.nimbrel]]]" },
     { "OnlyRegularFilesArePresets",
       [] (auto& f)
       {
@@ -231,6 +233,28 @@ TEST (PresetModelFolders, MissingSystemFolderStillHoldsTheUserPresets)
     // The root holds the user folder, so it is an open folder all the same.
     EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[u.nimbrel]]");
     EXPECT_TRUE (orv::DirectoryModel::IsDirOpen (library.tree()));
+}
+
+// A link to a big tree (here the system's /usr, never the home folder) in
+// the library must not stall the editor's opening: the whole scan of a root
+// is bounded, and the presets beside the link are all found.
+TEST (PresetModelFolders, ALinkToABigTreeScansInAMoment)
+{
+    ASSERT_TRUE (juce::File ("/usr/share").isDirectory());
+    const auto start = std::chrono::steady_clock::now();
+    PresetLibrary library ([] (auto& f)
+    {
+        f.write ("user/a.nimbrel", "");
+        f.write ("user/sub/b.nimbrel", "");
+        f.write ("user/sub/deeper/c.nimbrel", "");
+        f.link ("user/big", "/usr");
+        f.link ("user/sub/big", "/usr/share");
+    });
+    const auto seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_LT (seconds, 2.0);
+    for (const auto* preset : { "a.nimbrel", "sub/b.nimbrel", "sub/deeper/c.nimbrel" })
+        EXPECT_TRUE (findByPath (library.tree(), library.userFolder().getChildFile (preset)).isValid()) << preset;
 }
 
 TEST (PresetModelFolders, OneFolderForBoth)

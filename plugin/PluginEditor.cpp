@@ -79,7 +79,9 @@ int NimbrelAudioProcessorEditor::getWindowHeight (bool lfoExpanded, bool transfo
 
 void NimbrelAudioProcessorEditor::applySize()
 {
-    setBounds (getX(), getY(), Width, getWindowHeight (lfoEditorExpanded, transformEditorExpanded));
+    const auto height = getWindowHeight (lfoEditorExpanded, transformEditorExpanded);
+    fixedSize.setSize (Width, height);
+    setBounds (getX(), getY(), Width, height);
 }
 
 void NimbrelAudioProcessorEditor::applyScale()

@@ -3,6 +3,7 @@
 #include "PluginProcessor.h"
 
 #include "gui/IComponentData.h"
+#include "gui/controls/FixedWindowSize.h"
 #include "gui/panels/NimbrelEditor.h"
 #include "models/modulation/ModulationsModel.h"
 #include "models/modulation/MonoModulatorsModel.h"
@@ -83,6 +84,9 @@ private:
     float hostScale = 1.0f;
     // 13
     float uiScale = 1.0f;
+    /** The size follows only the sections and the zoom, whatever the host
+        or a window manager asks. */
+    nrl::FixedWindowSize fixedSize { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelAudioProcessorEditor)
 };

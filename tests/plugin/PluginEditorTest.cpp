@@ -309,6 +309,68 @@ TEST (PluginEditor, TheMainPanelIsTheOnlyChildAndFillsIt)
     EXPECT_EQ (panel->getAreas().effectStrip, juce::Rectangle<int> (0, 750, 1000, 170));
 }
 
+// The size follows only the sections and the zoom: a resize from outside
+// (a host, or the content of a window dragged to another size) is undone.
+TEST (PluginEditor, AnOutsideResizeIsUndone)
+{
+    EditorFixture fixture;
+    auto& editor = fixture.open();
+    juce::Component parent;
+    parent.setBounds (0, 0, 2000, 2000);
+    parent.addAndMakeVisible (editor);
+    auto* panel = dynamic_cast<nrl::NimbrelEditor*> (ownChildren (editor).front());
+    ASSERT_NE (panel, nullptr);
+
+    for (const auto size : { juce::Rectangle<int> (0, 0, 1400, 900), { 10, 20, 600, 400 }, { 0, 0, 1000, 920 } })
+    {
+        editor.setBounds (size);
+        EXPECT_EQ (editor.getBounds(), size.withSize (1000, 657));
+        EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (0, 0, 1000, 657));
+    }
+
+    editor.getUiModel().setProperty (UiModel::LfoEditorExpanded, true, nullptr);
+    EXPECT_EQ (editor.getHeight(), 739) << "the sections still size it";
+}
+
+// As the Standalone holds it, in a window with JUCE's own title bar, which
+// must tell the window manager that its one size is the least and the most.
+TEST (PluginEditor, ItsWindowHasOneSizeForTheWindowManager)
+{
+    ASSERT_TRUE (nrltest::prepareDesktopForWindows());
+    EditorFixture fixture;
+    auto& editor = fixture.open();
+    juce::DocumentWindow window ("Nimbrel", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setContentNonOwned (&editor, true);
+    window.setVisible (true);
+    ASSERT_NE (window.getPeer(), nullptr);
+
+    const auto expectOneSize = [&] (int editorHeight)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        EXPECT_EQ (editor.getWidth(), 1000);
+        EXPECT_EQ (editor.getHeight(), editorHeight);
+        EXPECT_EQ (window.getContentComponent()->getBounds().getHeight(), editorHeight) << "the window fits the editor";
+
+        const auto limits = nrltest::readSizeLimits (window.getPeer()->getNativeHandle());
+        ASSERT_TRUE (limits.has_value());
+        EXPECT_EQ (limits->minWidth, window.getWidth());
+        EXPECT_EQ (limits->maxWidth, window.getWidth());
+        EXPECT_EQ (limits->minHeight, window.getHeight());
+        EXPECT_EQ (limits->maxHeight, window.getHeight());
+    };
+
+    expectOneSize (657);
+
+    editor.getUiModel().setProperty (UiModel::LfoEditorExpanded, true, nullptr);
+    expectOneSize (739);
+
+    // A resize that reaches the window from outside, as a window manager's does.
+    window.setSize (1400, 1100);
+    expectOneSize (739);
+
+    window.clearContentComponent();
+}
+
 /** The front plate at a pixel above the effect strip: the background
     gradient, the noise over it at 5 %, and the strip's shadow. */
 juce::Colour plateColour (const nrl::NimbrelEditor& panel, int x, int y)

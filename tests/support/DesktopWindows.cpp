@@ -2,6 +2,7 @@
 
 // Kept apart from JUCE's headers: Xlib's macros clash with their names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace nrltest
 {
@@ -16,6 +17,8 @@ namespace
     {
         return 0;
     }
+
+    Display* ownDisplay = nullptr;
 } // namespace
 
 bool prepareDesktopForWindows()
@@ -24,7 +27,7 @@ bool prepareDesktopForWindows()
     {
         XSetErrorHandler (ignoreError);
 
-        auto* display = XOpenDisplay (nullptr);
+        auto* display = ownDisplay = XOpenDisplay (nullptr);
 
         if (display == nullptr)
             return false;
@@ -50,6 +53,22 @@ bool prepareDesktopForWindows()
     }();
 
     return prepared;
+}
+
+std::optional<SizeLimits> readSizeLimits (void* nativeWindow)
+{
+    if (! prepareDesktopForWindows() || nativeWindow == nullptr)
+        return std::nullopt;
+
+    XSync (ownDisplay, False);
+    XSizeHints hints {};
+    long supplied = 0;
+
+    if (XGetWMNormalHints (ownDisplay, (Window) nativeWindow, &hints, &supplied) == 0
+        || (hints.flags & (PMinSize | PMaxSize)) != (PMinSize | PMaxSize))
+        return std::nullopt;
+
+    return SizeLimits { hints.min_width, hints.min_height, hints.max_width, hints.max_height };
 }
 
 } // namespace nrltest

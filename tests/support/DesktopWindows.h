@@ -8,7 +8,21 @@
     JUCE reads them when it first connects, so this runs before anything
     asks JUCE for a display: the tests' main calls it. It also makes X
     errors non-fatal, as a host does. False when no display can be opened. */
+#include <optional>
+
 namespace nrltest
 {
 bool prepareDesktopForWindows();
+
+/** What a window's size hints tell the window manager. */
+struct SizeLimits
+{
+    int minWidth, minHeight, maxWidth, maxHeight;
+};
+
+/** The minimum and maximum size of a window (a peer's native handle) as the
+    window manager reads them; nothing when the hints give neither. Reads
+    on a connection of its own: let JUCE's event loop run first, so that
+    what JUCE asked for has reached the server. */
+std::optional<SizeLimits> readSizeLimits (void* nativeWindow);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace nrl
+{
+/** Keeps a component at the one size its owner sets, and makes the window
+    holding it tell the window manager so.
+
+    The component's size follows only its owner: a resize from outside (a
+    host, or a window that was dragged to another size) is undone at once.
+    JUCE's windows with their own title bar (the Standalone's) announce no
+    size limits on Linux, so a window manager would let them be dragged to
+    any size; after every change of the window's bounds its minimum and
+    maximum size are set to the size it has. Message thread only. */
+class FixedWindowSize : private juce::ComponentListener
+{
+public:
+    explicit FixedWindowSize (juce::Component& component);
+    ~FixedWindowSize() override;
+
+    /** The size the component keeps; call before resizing it. */
+    void setSize (int width, int height);
+
+private:
+    void componentMovedOrResized (juce::Component& changed, bool wasMoved, bool wasResized) override;
+    void componentParentHierarchyChanged (juce::Component& changed) override;
+    void componentVisibilityChanged (juce::Component& changed) override;
+
+    void followWindow();
+    void announceToWindowManager();
+
+    juce::Component& component;
+    juce::Component::SafePointer<juce::Component> window;
+    /** The window's peer whose first paint is done. */
+    const juce::ComponentPeer* firstPainted = nullptr;
+    int width = 0;
+    int height = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FixedWindowSize)
+};
+
+} // namespace nrl

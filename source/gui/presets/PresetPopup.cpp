@@ -74,12 +74,14 @@ juce::Component& PresetPopup::getTreeView() noexcept
 
 void PresetPopup::savePreset (std::unique_ptr<juce::FileChooser>& chooser, IComponentData& data)
 {
-    // The framework's overwrite warning keeps an existing file (a preset or
-    // anything else) from being replaced unasked.
+    // The dialog lists the presets too, so that the user sees what a name
+    // would replace and can pick one to replace it; the framework's
+    // overwrite warning keeps an existing file from being replaced unasked.
     const DesktopServices::SaveDialog dialog { "Save Preset",
                                                PresetModel::GetUserPresetDirectory(),
                                                "*" + PresetModel::PresetFileExtension,
                                                juce::FileBrowserComponent::saveMode
+                                                   | juce::FileBrowserComponent::canSelectFiles
                                                    | juce::FileBrowserComponent::warnAboutOverwriting };
 
     // Holds the tree itself: the dialog may end after the popup has closed.

@@ -240,6 +240,7 @@ TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
     EXPECT_EQ (dialog.filePattern, "*.nimbrel");
     EXPECT_NE (dialog.flags & juce::FileBrowserComponent::saveMode, 0);
     EXPECT_NE (dialog.flags & juce::FileBrowserComponent::warnAboutOverwriting, 0);
+    EXPECT_NE (dialog.flags & juce::FileBrowserComponent::canSelectFiles, 0) << "the presets are listed and can be picked";
 
     // Cancelled: nothing written, the request gone, the name unchanged.
     f.desktop.finishDialog ({});

@@ -27,9 +27,9 @@ namespace
     // Only a regular file is a preset. It is opened without blocking, so
     // that a FIFO or a device where a preset was looked for cannot stall
     // the message thread; anything else is closed unread.
-    bool readRegularFile (const juce::File& file, juce::MemoryBlock& data)
+    bool readRegularFile (const std::string& path, juce::MemoryBlock& data)
     {
-        const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const auto descriptor = ::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 
         if (descriptor < 0)
             return false;
@@ -251,7 +251,7 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
 
     juce::MemoryBlock data;
 
-    if (! readRegularFile (file, data))
+    if (file == juce::File() || ! readRegularFile (orv::DirectoryModel::RealPathOf (node), data))
         return;
 
     // A file that sets no parameter (no state, another root's content, only

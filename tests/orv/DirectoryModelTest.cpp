@@ -201,6 +201,32 @@ TEST (DirectoryModelNodes, FindOrCreateByPath)
     EXPECT_FALSE (orv::DirectoryTree().internalGetValueTreeAt (root, true).isValid());
 }
 
+TEST (DirectoryModelNames, PathBytesThatAreNoUtf8ReadWithReplacementCharacters)
+{
+    const struct
+    {
+        std::string bytes;
+        const char* text;
+        bool valid;
+    } cases[] = {
+        { "plain/name.nimbrel", "plain/name.nimbrel", true },
+        { "caf\xc3\xa9 \xf0\x9f\x8e\xb9", "caf\xc3\xa9 \xf0\x9f\x8e\xb9", true },
+        { "caf\xe9.nimbrel", "caf\xef\xbf\xbd.nimbrel", false },         // Latin-1
+        { "a\x80" "b", "a\xef\xbf\xbd" "b", false },                          // lone continuation byte
+        { "a\xe2\x82", "a\xef\xbf\xbd\xef\xbf\xbd", false },            // cut short
+        { "\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd", false },              // overlong "/"
+        { "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", false }, // surrogate
+        { "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", false }, // past U+10FFFF
+    };
+
+    for (const auto& c : cases)
+    {
+        bool valid = ! c.valid;
+        EXPECT_EQ (DirectoryModel::TextOfPath (c.bytes, &valid), juce::String::fromUTF8 (c.text)) << c.text;
+        EXPECT_EQ (valid, c.valid) << c.text;
+    }
+}
+
 TEST (DirectoryModelNodes, OnlyFoldersOpen)
 {
     const struct

@@ -3,6 +3,79 @@ namespace orv
 const juce::Identifier DirectoryModel::TypeKey { "file_type" };
 const juce::Identifier DirectoryModel::DirOpenKey { "dir_open" };
 const juce::String DirectoryModel::TemporaryFilePrefix { ".orv-saving-" };
+const juce::Identifier DirectoryModel::RealPathKey { "real_path" };
+
+juce::String DirectoryModel::TextOfPath (const std::string& bytes, bool* valid)
+{
+    std::vector<juce::juce_wchar> text;
+    text.reserve (bytes.size() + 1);
+    auto allValid = true;
+
+    for (size_t i = 0; i < bytes.size();)
+    {
+        const auto byte = [&] (size_t at) { return at < bytes.size() ? (unsigned char) bytes[at] : 0u; };
+        const auto lead = byte (i);
+        // The length of the sequence and the range of its second byte, which
+        // rules out overlong forms, surrogates and code points past U+10FFFF.
+        size_t length = 1;
+        unsigned int low = 0x80, high = 0xbf;
+
+        if (lead >= 0xc2 && lead <= 0xdf)
+            length = 2;
+        else if (lead >= 0xe0 && lead <= 0xef)
+            length = 3, low = lead == 0xe0 ? 0xa0 : 0x80, high = lead == 0xed ? 0x9f : 0xbf;
+        else if (lead >= 0xf0 && lead <= 0xf4)
+            length = 4, low = lead == 0xf0 ? 0x90 : 0x80, high = lead == 0xf4 ? 0x8f : 0xbf;
+        else if (lead >= 0x80)
+            length = 0;
+
+        auto ok = length > 0 && (length == 1 || (byte (i + 1) >= low && byte (i + 1) <= high));
+
+        for (size_t k = 2; ok && k < length; ++k)
+            ok = (byte (i + k) & 0xc0) == 0x80;
+
+        if (! ok)
+        {
+            text.push_back (0xfffd);
+            allValid = false;
+            ++i;
+            continue;
+        }
+
+        auto codePoint = length == 1 ? lead : lead & (0x7fu >> length);
+
+        for (size_t k = 1; k < length; ++k)
+            codePoint = (codePoint << 6) | (byte (i + k) & 0x3f);
+
+        text.push_back ((juce::juce_wchar) codePoint);
+        i += length;
+    }
+
+    if (valid != nullptr)
+        *valid = allValid;
+
+    text.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (text.data()));
+}
+
+std::string DirectoryModel::RealPathOf (const juce::ValueTree& node)
+{
+    if (const auto* real = node.getProperty (RealPathKey).getBinaryData())
+        return { static_cast<const char*> (real->getData()), real->getSize() };
+
+    return node.getProperty (PathUpdateHandler::Key).toString().toStdString();
+}
+
+void DirectoryModel::SetRealPath (juce::ValueTree node, const std::string& bytes)
+{
+    bool valid = true;
+    TextOfPath (bytes, &valid);
+
+    if (valid)
+        node.removeProperty (RealPathKey, nullptr);
+    else
+        node.setProperty (RealPathKey, juce::MemoryBlock (bytes.data(), bytes.size()), nullptr);
+}
 
 bool DirectoryModel::IsTemporaryFile (const juce::File& file)
 {
@@ -48,8 +121,10 @@ namespace
                 continue;
 
             const auto file = folder.getChildFile (child.getType().toString());
+            std::error_code error;
 
-            if (file.exists())
+            if (child.hasProperty (DirectoryModel::RealPathKey) ? std::filesystem::exists (DirectoryModel::RealPathOf (child), error)
+                                                                : file.exists())
                 removeVanished (child, file, keep);
             else
                 node.removeChild (index, nullptr);
@@ -84,6 +159,7 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
     struct Entry
     {
         juce::File file;
+        std::string path;
         bool isDirectory;
         bool taken;
     };
@@ -93,13 +169,13 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
 
     FolderWalk::walk (rootPath, true, [&] (const std::filesystem::path& entry, bool isDirectory)
     {
-        juce::File file (juce::String::fromUTF8 (entry.c_str()));
+        juce::File file (TextOfPath (entry.native()));
 
         if (IsTemporaryFile (file))
             return false;
 
         const auto taken = filter == nullptr || (! isDirectory && filter->isFileSuitable (file));
-        entries.push_back ({ std::move (file), isDirectory, taken });
+        entries.push_back ({ std::move (file), entry.native(), isDirectory, taken });
         return true;
     });
 
@@ -121,13 +197,21 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
     }
 
     for (const auto& entry : entries)
+    {
         if (entry.taken)
-            handleAddUpdate (internalGetValueTreeAt (entry.file, true), entry.file);
+        {
+            auto node = internalGetValueTreeAt (entry.file, true);
+            SetRealPath (node, entry.path);
+            handleAddUpdate (node, entry.file);
+        }
+    }
 }
 
 void DirectoryModel::handleAddUpdate (juce::ValueTree node, juce::File file) const
 {
-    const auto isFolder = file.getFullPathName().isNotEmpty() && file.isDirectory();
+    // An entry whose path is no valid UTF-8 is asked about where it really is.
+    const auto isFolder = node.hasProperty (RealPathKey) ? FolderWalk::isDirectory (RealPathOf (node))
+                                                         : file.getFullPathName().isNotEmpty() && file.isDirectory();
     node.setProperty (TypeKey, isFolder ? FolderType : FileType, nullptr);
 
     for (auto* handler : updateHandlers)

@@ -23,6 +23,20 @@ public:
     /** "dir_open": whether a folder is shown open; absent means closed. */
     static const juce::Identifier DirOpenKey;
 
+    /** "real_path": set only on a node whose entry's path is no valid UTF-8,
+        holding that path as the file system gives it (binary). Its "path"
+        and names then carry replacement characters (U+FFFD) instead. */
+    static const juce::Identifier RealPathKey;
+
+    /** A path's bytes read as UTF-8, each byte that is no part of a valid
+        sequence replaced by U+FFFD; valid tells whether none was. */
+    static juce::String TextOfPath (const std::string& bytes, bool* valid = nullptr);
+    /** Where the node's entry really is: its "real_path", else its "path". */
+    static std::string RealPathOf (const juce::ValueTree& node);
+    /** Records the entry's real path on its node when it differs from the
+        text of that path. */
+    static void SetRealPath (juce::ValueTree node, const std::string& bytes);
+
     static constexpr int FolderType = 1;
     /** Anything that is not a folder, also entries that cannot be examined. */
     static constexpr int FileType = 2;

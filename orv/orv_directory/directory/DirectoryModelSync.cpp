@@ -46,7 +46,7 @@ WatchId DirectoryModelSync::syncModel (DirectoryModel& model, const juce::FileFi
 
 juce::File DirectoryModelSync::fileOf (const std::string& dir, const std::string& filename)
 {
-    return juce::File (juce::String::fromUTF8 ((dir + filename).c_str()));
+    return juce::File (DirectoryModel::TextOfPath (dir + filename));
 }
 
 void DirectoryModelSync::handleFileAction (WatchId watchId,
@@ -168,16 +168,31 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
 
             // Folders that get their node only now (left out by a scan's
             // filter, say) must show as folders, not as nameless nodes.
-            std::vector<std::pair<juce::ValueTree, juce::File>> bare;
+            struct Bare
+            {
+                juce::ValueTree node;
+                juce::File folder;
+                std::string path;
+            };
+
+            std::vector<Bare> bare;
+            auto path = dir + filename;
 
             for (auto [above, folder] = std::pair (node.getParent(), file.getParentDirectory());
                  above.isValid() && ! above.hasProperty (DirectoryModel::TypeKey);
                  above = above.getParent(), folder = folder.getParentDirectory())
-                bare.emplace_back (above, folder);
+            {
+                path = path.substr (0, path.find_last_of ('/', path.size() - 2));
+                bare.push_back ({ above, folder, path });
+            }
 
             for (auto it = bare.rbegin(); it != bare.rend(); ++it)
-                model.handleAddUpdate (it->first, it->second);
+            {
+                DirectoryModel::SetRealPath (it->node, it->path);
+                model.handleAddUpdate (it->node, it->folder);
+            }
 
+            DirectoryModel::SetRealPath (node, dir + filename);
             model.handleAddUpdate (node, file);
             break;
         }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -437,6 +438,73 @@ TEST (PresetModelLoadAgain, AFifoLoadsNothingAndNeverBlocks)
         EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.1f);
         EXPECT_EQ (library.presetName(), "init");
     }
+}
+
+// File names that are no valid UTF-8 are listed under their names with
+// replacement characters, and load from their real paths; so are those
+// that appear later, which also go again when deleted.
+TEST (PresetModelLoadAgain, NamesThatAreNoUtf8AreListedAndLoad)
+{
+    const auto writeRaw = [] (const orvtest::TestFolder& f, const std::string& relative, float gain)
+    {
+        std::ofstream out (f.path ({}).string() + "/" + relative, std::ios::binary);
+        out << stateText ({ { "Gain", gain } });
+    };
+
+    PresetLibrary library ([&] (auto& f)
+    {
+        f.makeFolder ("user");
+        std::filesystem::create_directory (f.path ({}).string() + "/user/d\xe9j\xe0");
+        writeRaw (f, "user/caf\xe9.nimbrel", 0.2f);
+        writeRaw (f, "user/d\xe9j\xe0/bad\xff\xfe.nimbrel", 0.3f);
+        writeRaw (f, "user/ok \xc3\xa9.nimbrel", 0.4f);
+    });
+
+    const struct
+    {
+        const char* raw;
+        const char* shown;
+        float gain;
+    } cases[] = {
+        { "caf\xe9.nimbrel", "caf\xef\xbf\xbd", 0.2f },
+        { "d\xe9j\xe0/bad\xff\xfe.nimbrel", "bad\xef\xbf\xbd\xef\xbf\xbd", 0.3f },
+        { "ok \xc3\xa9.nimbrel", "ok \xc3\xa9", 0.4f },
+        { "late\x80.nimbrel", "late\xef\xbf\xbd", 0.5f },
+    };
+
+    writeRaw (library.folder, std::string ("user/") + cases[3].raw, cases[3].gain);
+    const auto nodeNamed = [&] (const char* shown)
+    {
+        juce::ValueTree found;
+        std::function<void (const juce::ValueTree&)> search = [&] (const juce::ValueTree& node)
+        {
+            if (node.getProperty (orv::NameUpdateHandler::Key).toString() == juce::String::fromUTF8 (shown)
+                && ! orv::DirectoryModel::IsFolder (node))
+                found = node;
+
+            for (const auto& child : node)
+                search (child);
+        };
+        search (library.tree());
+        return found;
+    };
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return nodeNamed (cases[3].shown).isValid(); }));
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.shown);
+        auto node = nodeNamed (c.shown);
+        ASSERT_TRUE (node.isValid());
+        EXPECT_TRUE (orv::DirectoryModel::IsFolder (node.getParent()));
+        EXPECT_EQ (orv::DirectoryModel::RealPathOf (node), library.userFolder().getFullPathName().toStdString() + "/" + c.raw);
+
+        node.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+        EXPECT_FLOAT_EQ (library.processor.value ("Gain"), c.gain);
+        EXPECT_EQ (library.presetName(), juce::String::fromUTF8 (c.shown));
+    }
+
+    std::filesystem::remove (library.folder.path ({}).string() + "/user/" + cases[3].raw);
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return ! nodeNamed (cases[3].shown).isValid(); }));
 }
 
 // FIFOs that appear later are no presets either; the watcher leaves them out.

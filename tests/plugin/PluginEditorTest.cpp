@@ -371,6 +371,33 @@ TEST (PluginEditor, ItsWindowHasOneSizeForTheWindowManager)
     window.clearContentComponent();
 }
 
+// At 200 % the editor is larger than the screen; the Standalone centres its
+// window at the first start, which would put the title bar out of reach.
+TEST (PluginEditor, ItsWindowOpensWithTheTitleBarOnScreen)
+{
+    ASSERT_TRUE (nrltest::prepareDesktopForWindows());
+    EditorFixture fixture ({ { "Scale", "2.0" } });
+    auto& editor = fixture.open();
+    // Holds the editor at its scaled size, as the Standalone's window does.
+    juce::Component holder;
+    holder.addAndMakeVisible (editor);
+    holder.setSize (editor.getBoundsInParent().getWidth(), editor.getBoundsInParent().getHeight());
+    juce::DocumentWindow window ("Nimbrel", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setContentNonOwned (&holder, true);
+
+    const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    ASSERT_GT (window.getHeight(), area.getHeight()) << "larger than the screen";
+    window.setTopLeftPosition (area.getCentreX() - window.getWidth() / 2, area.getCentreY() - window.getHeight() / 2);
+    const auto size = window.getBounds().getWidth();
+
+    window.setVisible (true);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+
+    EXPECT_EQ (window.getScreenPosition(), area.getTopLeft());
+    EXPECT_EQ (window.getWidth(), size);
+    window.clearContentComponent();
+}
+
 /** The front plate at a pixel above the effect strip: the background
     gradient, the noise over it at 5 %, and the strip's shadow. */
 juce::Colour plateColour (const nrl::NimbrelEditor& panel, int x, int y)

@@ -46,8 +46,32 @@ void FixedWindowSize::componentParentHierarchyChanged (juce::Component&)
 
 void FixedWindowSize::componentVisibilityChanged (juce::Component& changed)
 {
-    if (&changed == window.getComponent())
-        announceToWindowManager();
+    if (&changed != window.getComponent())
+        return;
+
+    keepTitleBarOnScreen();
+    announceToWindowManager();
+}
+
+void FixedWindowSize::keepTitleBarOnScreen()
+{
+    // The Standalone centres its window on the screen at the first start,
+    // so a window larger than the screen (a high zoom on a small one) would
+    // open with its title bar above the top, out of reach.
+    auto* frame = dynamic_cast<juce::ResizableWindow*> (window.getComponent());
+
+    if (frame == nullptr || ! frame->isOnDesktop() || ! frame->isVisible())
+        return;
+
+    const auto bounds = frame->getScreenBounds();
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (bounds))
+    {
+        const auto area = display->userArea;
+
+        if (bounds.getX() < area.getX() || bounds.getY() < area.getY())
+            frame->setTopLeftPosition (std::max (bounds.getX(), area.getX()), std::max (bounds.getY(), area.getY()));
+    }
 }
 
 void FixedWindowSize::followWindow()

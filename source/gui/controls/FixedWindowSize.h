@@ -12,7 +12,8 @@ namespace nrl
     JUCE's windows with their own title bar (the Standalone's) announce no
     size limits on Linux, so a window manager would let them be dragged to
     any size; after every change of the window's bounds its minimum and
-    maximum size are set to the size it has. Message thread only. */
+    maximum size are set to the size it has. When such a window is shown,
+    its title bar is brought onto the screen. Message thread only. */
 class FixedWindowSize : private juce::ComponentListener
 {
 public:
@@ -28,6 +29,7 @@ private:
     void componentVisibilityChanged (juce::Component& changed) override;
 
     void followWindow();
+    void keepTitleBarOnScreen();
     void announceToWindowManager();
 
     juce::Component& component;

@@ -106,8 +106,10 @@ TEST_P (LfoProcessorFollowsPlayHead, SyncedSawTracksTheReportedPosition)
         playHead.position = FakePlayHead::at (120.0, positions[k]);
         const auto published = processBlock();
 
+        // The free-running LFOs start from a random phase, and the rational
+        // sine and cosine approximations overshoot 1 by up to 7.4e-5.
         for (int n = 1; n <= 6; ++n)
-            ASSERT_LE (std::abs (published[(std::size_t) lfoEntry (n)]), 1.0f) << "LFO " << n << " block " << k;
+            ASSERT_LE (std::abs (published[(std::size_t) lfoEntry (n)]), 1.0f + 1.0e-4f) << "LFO " << n << " block " << k;
 
         if (k == 0)
             continue; // the first block shows the random phase of the sync-type change

@@ -119,12 +119,20 @@ TEST (Slider, ResetAndCopyAndPaste)
         std::optional<float> value;
     } pastes[] = {
         { "0.75", 0.75f },
-        { "  0.5 and more", 0.5f },
-        { "no number", std::nullopt },
-        { "", std::nullopt },
+        { "+0.75", 0.75f },
+        { " \t\n0.5 and more", 0.5f },
+        { ".25", 0.25f },
+        { "2.5e-1", 0.25f },
+        { "no number", 0.0f },
+        { "", 0.0f },
+        { "-", 0.0f },
         { "-3", 0.0f },
         { "7", 1.0f },
+        { "-1e40", 0.0f },
+        { "1e40", 1.0f },
         { "nan", std::nullopt },
+        { "  -NaN", std::nullopt },
+        { "inf", std::nullopt },
         { "-inf", std::nullopt },
         { "1e999", std::nullopt },
     };

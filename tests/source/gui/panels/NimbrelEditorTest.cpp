@@ -200,7 +200,10 @@ TEST (NimbrelEditor, ReadsTheThemeColourWithOrWithoutNumberSign)
 
 TEST (NimbrelEditor, InstallsTheEmbeddedFontAsTheDefaultTypeface)
 {
+    // Every editor built before this test in the same process installed it
+    // already: start from JUCE's own default.
     auto& lookAndFeel = juce::LookAndFeel::getDefaultLookAndFeel();
+    lookAndFeel.setDefaultSansSerifTypeface (nullptr);
     ASSERT_FALSE (lookAndFeel.getTypefaceForFont (juce::Font (14.0f))->getName().containsIgnoreCase ("Inconsolata"));
 
     {

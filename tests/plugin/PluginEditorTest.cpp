@@ -2,6 +2,7 @@
 
 #include "gui/controls/sliders/VoiceCountSlider.h"
 #include "gui/theme/Colours.h"
+#include "orv/TestFolder.h"
 #include "plugin/PluginEditor.h"
 #include "support/DesktopWindows.h"
 #include "support/FakePlayHead.h"
@@ -226,13 +227,20 @@ TEST (PluginEditor, VectorSpaceViewsShowThePublishedPoints)
     juce::MidiBuffer midi;
     processor.processBlock (buffer, midi);
 
-    // The next tick of the poly model reads what this block published.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-
     auto& access = editor.getVectorSpaceAccess();
     nrl::PolyModulators::ValueTable published {};
     processor.fillTransformedPolyModulationValueTable (published, nrl::PolyModulatorId::VectorSpace1X);
     processor.fillInitialPolyModulationValueTable (published, nrl::PolyModulatorId::VectorSpace2Y);
+
+    // The next tick of the poly model reads what this block published.
+    const auto showsPublished = [&]
+    {
+        const auto shown = access.readTransformed (nrl::PolyModulatorId::VectorSpace1X);
+        const auto shownInitial = access.readInitial (nrl::PolyModulatorId::VectorSpace2Y);
+        return std::equal (shown.begin(), shown.end(), published[0].begin())
+            && std::equal (shownInitial.begin(), shownInitial.end(), published[3].begin());
+    };
+    EXPECT_TRUE (orvtest::pumpUntil (showsPublished, 10000));
 
     const auto transformed = access.readTransformed (nrl::PolyModulatorId::VectorSpace1X);
     const auto initial = access.readInitial (nrl::PolyModulatorId::VectorSpace2Y);

@@ -7,8 +7,13 @@
     connection of our own that stays open, lets windows go on the desktop.
     JUCE reads them when it first connects, so this runs before anything
     asks JUCE for a display: the tests' main calls it. It also makes X
-    errors non-fatal, as a host does. False when no display can be opened. */
+    errors non-fatal, as a host does, and counts them. False when no
+    display can be opened. */
 namespace nrltest
 {
 bool prepareDesktopForWindows();
+
+/** Prints the X errors counted since prepareDesktopForWindows, by kind, to
+    the standard error stream; returns how many there were. */
+int reportDesktopErrors();
 }

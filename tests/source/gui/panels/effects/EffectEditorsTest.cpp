@@ -3,9 +3,11 @@
 #include "gui/panels/ProcessorEditor.h"
 #include "gui/panels/effects/DistortionEditor.h"
 #include "gui/panels/effects/FilterEditor.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
 
 #include <limits>
+#include <map>
 
 namespace
 {
@@ -84,6 +86,68 @@ TEST (EffectEditors, ChildrenFillTheSlotAreaAtBothWidths)
             {
                 EXPECT_EQ (editor->getChildComponent ((int) i)->getBounds(), c.children[i]) << i;
             }
+        }
+    }
+}
+
+// Every control of every effect editor, in every slot, works on its own
+// parameter and on no other; a type button sets its own choice.
+TEST (EffectEditors, EachControlWorksOnItsOwnParameterInEachSlot)
+{
+    const struct
+    {
+        Type type;
+        std::map<int, std::string> controls; // child index: identifier before the slot index
+    } cases[] = {
+        { Type::Delay, { { 1, "DelayTime" }, { 4, "DelayFeedback" }, { 7, "DelayMix" } } },
+        { Type::Diffuser, { { 1, "DiffuserDelayTime" }, { 4, "DiffuserFeedback" }, { 7, "DiffuserMix" } } },
+        { Type::Balance, { { 1, "BalancePan" }, { 4, "BalanceGain" } } },
+        { Type::Allpass, { { 0, "AllpassOrder" }, { 2, "AllpassCutoff" } } },
+        { Type::Distortion,
+          { { 0, "DistortionType" }, { 1, "DistortionType" }, { 2, "DistortionType" }, { 3, "DistortionType" },
+            { 4, "DistortionType" }, { 5, "DistortionType" }, { 8, "DistortionAmount" }, { 11, "DistortionMix" } } },
+        { Type::Filter,
+          { { 0, "FilterType" }, { 1, "FilterType" }, { 2, "FilterType" }, { 3, "FilterType" }, { 5, "FilterOrder" },
+            { 7, "FilterCutoff" } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            SCOPED_TRACE (juce::String ((int) c.type) + " in slot " + juce::String (slot));
+            nrltest::FakeComponentData data;
+            nrltest::PenHost host;
+            auto editor = nrl::ProcessorEditor::ProcessorEditorFactory.at (c.type) (data, slot);
+            host.place (*editor, { 0, 0, 325, 122 });
+            std::set<int> operated;
+
+            for (int i = 0; i < editor->getNumChildComponents(); ++i)
+            {
+                auto& control = *editor->getChildComponent (i);
+                if (! nrltest::isParameterControl (control))
+                    continue;
+
+                SCOPED_TRACE (i);
+                nrltest::ParameterTouches touches (data);
+                nrltest::operate (host, control);
+                host.closeAllPopups();
+                operated.insert (i);
+
+                const auto found = c.controls.find (i);
+                ASSERT_NE (found, c.controls.end()) << "a control the table does not know";
+                const auto id = found->second + std::to_string (slot) + "_Effect";
+                EXPECT_EQ (touches.touched, std::set<std::string> { id });
+
+                if (dynamic_cast<nrl::ParameterSetterButton*> (&control) != nullptr)
+                {
+                    const auto buttons = c.type == Type::Distortion ? 6 : 4;
+                    EXPECT_FLOAT_EQ (data.getParameter (juce::Identifier (id))->getValue(), (float) i / (float) (buttons - 1));
+                }
+            }
+
+            for (const auto& [index, id] : c.controls)
+                EXPECT_TRUE (operated.count (index) > 0) << index << " " << id << " is no control";
         }
     }
 }

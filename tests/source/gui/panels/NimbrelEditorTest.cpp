@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/panels/NimbrelEditor.h"
+#include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
 #include "kra/gui/GuiTestSupport.h"
 #include "models/ui/UiModel.h"
@@ -358,6 +359,25 @@ TEST (NimbrelEditor, ALeftClickOnTheLogoOpensTheAboutPanelOnce)
     // The panel's size less 100 each way, centred over it.
     auto* about = host.getChildComponent (host.getNumChildComponents() - 1);
     EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (50, 50, 900, 557));
+
+    const auto abouts = [&]
+    {
+        int count = 0;
+        for (auto* child : host.getChildren())
+            count += dynamic_cast<nrl::AboutPopup*> (child) != nullptr ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ (abouts(), 1);
+
+    // A second click never adds a panel: its press lands beside the open
+    // one, which closes; the click after that opens a fresh one.
+    host.click (logo, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+    nrltest::PenHost::runMessageLoop();
+    EXPECT_EQ (abouts(), 0);
+
+    host.click (logo, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+    nrltest::PenHost::runMessageLoop();
+    EXPECT_EQ (abouts(), 1);
 }
 
 } // namespace

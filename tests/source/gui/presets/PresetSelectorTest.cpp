@@ -6,6 +6,7 @@
 #include "support/FakeDesktop.h"
 #include "support/PenHost.h"
 #include "support/PresetLibrary.h"
+#include "support/TooltipReader.h"
 
 namespace
 {
@@ -67,6 +68,23 @@ TEST (PresetSelector, LaysOutArrowsNameAndIcons)
         EXPECT_EQ (f.button ((Part) part).getBounds(), expected[part]) << part;
         EXPECT_EQ (f.button ((Part) part).getParentComponent(), &f.panel) << part;
     }
+}
+
+TEST (PresetSelector, IconsExplainThemselves)
+{
+    SelectorFixture f ({});
+    const struct
+    {
+        Part part;
+        const char* text;
+    } cases[] = {
+        { Save, "Save current configuration as a preset" },
+        { Init, "Load init preset" },
+        { Modulations, "View all assigned modulations" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (nrltest::tooltipOver (f.host, f.library.data, f.button (c.part)), c.text) << c.part;
 }
 
 TEST (PresetSelector, NameFollowsTheCurrentPreset)

@@ -5,6 +5,7 @@
 #include "gui/panels/effects/FilterEditor.h"
 #include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
+#include "support/TooltipReader.h"
 
 #include <limits>
 #include <map>
@@ -149,6 +150,39 @@ TEST (EffectEditors, EachControlWorksOnItsOwnParameterInEachSlot)
             for (const auto& [index, id] : c.controls)
                 EXPECT_TRUE (operated.count (index) > 0) << index << " " << id << " is no control";
         }
+    }
+}
+
+// The editors' fixed help texts, by child; the type buttons say "clip" in
+// lower case where the type label says "Clip".
+TEST (EffectEditors, TooltipsNameEachControl)
+{
+    const struct
+    {
+        Type type;
+        std::map<int, const char*> tooltips;
+    } cases[] = {
+        { Type::Delay, { { 1, "Delay Offset" }, { 4, "Delay Feedback" }, { 7, "Delay Mix" } } },
+        { Type::Diffuser, { { 1, "Diffuser Offset" }, { 4, "Diffuser Feedback" }, { 7, "Diffuser Mix" } } },
+        { Type::Balance, { { 1, "Panning" }, { 4, "Gain" } } },
+        { Type::Allpass, { { 0, "Allpass Order" }, { 2, "Allpass Cutoff" } } },
+        { Type::Distortion,
+          { { 0, "Bitcrush" }, { 1, "Sample and Hold" }, { 2, "Soft clip" }, { 3, "Hard clip" }, { 4, "Sine" }, { 5, "Rectify" },
+            { 8, "Distortion Amount" }, { 11, "Distortion Mix" } } },
+        { Type::Filter,
+          { { 0, "Low Pass" }, { 1, "High Pass" }, { 2, "Band Pass" }, { 3, "Band Stop" }, { 5, "Filter Order" }, { 7, "Filter Cutoff" } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ((int) c.type);
+        nrltest::FakeComponentData data;
+        nrltest::PenHost host;
+        auto editor = nrl::ProcessorEditor::ProcessorEditorFactory.at (c.type) (data, 1);
+        host.place (*editor, { 0, 0, 325, 122 });
+
+        for (const auto& [child, text] : c.tooltips)
+            EXPECT_EQ (nrltest::tooltipOver (host, data, *editor->getChildComponent (child)), text) << child;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/controls/sliders/VoiceCountSlider.h"
+#include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
 #include "orv/TestFolder.h"
 #include "plugin/PluginEditor.h"
@@ -166,6 +167,45 @@ TEST (PluginEditor, NamesTheWrapperTheProcessorRunsIn)
     // Built directly, as by a host adapter that sets no wrapper type.
     EXPECT_EQ (ui.getProperty (UiModel::WrapperTypeDesc).toString(), "Undefined");
     EXPECT_EQ ((int) ui.getProperty (UiModel::WrapperType), 0);
+}
+
+// A processor made as the VST3 wrapper makes it (the wrapper type set for
+// the next new plug-in and as the host type): the about panel names the
+// wrapper and shows the trademark notice. The hosted VST3 test cannot reach
+// the module's components, so this stands in for it there.
+TEST (PluginEditor, TheAboutPanelUnderTheVst3WrapperShowsItsTexts)
+{
+    TemporaryHome home;
+    const auto previous = juce::PluginHostType::jucePlugInClientCurrentWrapperType;
+    juce::PluginHostType::jucePlugInClientCurrentWrapperType = juce::AudioProcessor::wrapperType_VST3;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
+    std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    juce::PluginHostType::jucePlugInClientCurrentWrapperType = previous;
+    ASSERT_EQ (processor->wrapperType, juce::AudioProcessor::wrapperType_VST3);
+
+    {
+        auto editor = std::make_unique<NimbrelAudioProcessorEditor> (dynamic_cast<NimbrelAudioProcessor&> (*processor));
+        const auto ui = editor->getUiModel();
+        EXPECT_EQ (ui.getProperty (UiModel::WrapperTypeDesc).toString(), "VST3");
+        EXPECT_EQ ((int) ui.getProperty (UiModel::WrapperType), 2);
+
+        kra::PopupClient popup;
+        nrl::AboutPopup::open (popup, *editor, *editor, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+        nrl::AboutPopup* about = nullptr;
+        for (auto* child : editor->getChildren())
+            if (auto* found = dynamic_cast<nrl::AboutPopup*> (child))
+                about = found;
+        ASSERT_NE (about, nullptr);
+
+        EXPECT_TRUE (about->getTrademarkLabel().isVisible());
+        EXPECT_EQ (about->getTrademarkLabel().getText(), "VST is a registered trademark of Steinberg Media Technologies GmbH");
+        EXPECT_TRUE (about->getInfoLabel().getText().endsWith (" / VST3")) << about->getInfoLabel().getText();
+        EXPECT_EQ (about->getLinkButton().getButtonText(), nrl::AboutPopup::RightsLine);
+
+        popup.destroy();
+        editor.reset();
+    }
 }
 
 TEST (PluginEditor, GivesEveryRegisteredParameterOnceInIdentifierOrder)

@@ -91,29 +91,54 @@ TEST (EffectEditors, ChildrenFillTheSlotAreaAtBothWidths)
     }
 }
 
+/** A control of an effect editor: its child index, the identifier of its
+    parameter before the slot index, and its help text (the type buttons
+    say "clip" in lower case where the type label says "Clip"). */
+struct EditorControl
+{
+    int child;
+    const char* parameter;
+    const char* tooltip;
+};
+
+const struct
+{
+    Type type;
+    std::vector<EditorControl> controls;
+} editorControls[] = {
+    { Type::Delay, { { 1, "DelayTime", "Delay Offset" }, { 4, "DelayFeedback", "Delay Feedback" }, { 7, "DelayMix", "Delay Mix" } } },
+    { Type::Diffuser,
+      { { 1, "DiffuserDelayTime", "Diffuser Offset" }, { 4, "DiffuserFeedback", "Diffuser Feedback" }, { 7, "DiffuserMix", "Diffuser Mix" } } },
+    { Type::Balance, { { 1, "BalancePan", "Panning" }, { 4, "BalanceGain", "Gain" } } },
+    { Type::Allpass, { { 0, "AllpassOrder", "Allpass Order" }, { 2, "AllpassCutoff", "Allpass Cutoff" } } },
+    { Type::Distortion,
+      { { 0, "DistortionType", "Bitcrush" },
+        { 1, "DistortionType", "Sample and Hold" },
+        { 2, "DistortionType", "Soft clip" },
+        { 3, "DistortionType", "Hard clip" },
+        { 4, "DistortionType", "Sine" },
+        { 5, "DistortionType", "Rectify" },
+        { 8, "DistortionAmount", "Distortion Amount" },
+        { 11, "DistortionMix", "Distortion Mix" } } },
+    { Type::Filter,
+      { { 0, "FilterType", "Low Pass" },
+        { 1, "FilterType", "High Pass" },
+        { 2, "FilterType", "Band Pass" },
+        { 3, "FilterType", "Band Stop" },
+        { 5, "FilterOrder", "Filter Order" },
+        { 7, "FilterCutoff", "Filter Cutoff" } } },
+};
+
 // Every control of every effect editor, in every slot, works on its own
 // parameter and on no other; a type button sets its own choice.
 TEST (EffectEditors, EachControlWorksOnItsOwnParameterInEachSlot)
 {
-    const struct
+    for (const auto& c : editorControls)
     {
-        Type type;
-        std::map<int, std::string> controls; // child index: identifier before the slot index
-    } cases[] = {
-        { Type::Delay, { { 1, "DelayTime" }, { 4, "DelayFeedback" }, { 7, "DelayMix" } } },
-        { Type::Diffuser, { { 1, "DiffuserDelayTime" }, { 4, "DiffuserFeedback" }, { 7, "DiffuserMix" } } },
-        { Type::Balance, { { 1, "BalancePan" }, { 4, "BalanceGain" } } },
-        { Type::Allpass, { { 0, "AllpassOrder" }, { 2, "AllpassCutoff" } } },
-        { Type::Distortion,
-          { { 0, "DistortionType" }, { 1, "DistortionType" }, { 2, "DistortionType" }, { 3, "DistortionType" },
-            { 4, "DistortionType" }, { 5, "DistortionType" }, { 8, "DistortionAmount" }, { 11, "DistortionMix" } } },
-        { Type::Filter,
-          { { 0, "FilterType" }, { 1, "FilterType" }, { 2, "FilterType" }, { 3, "FilterType" }, { 5, "FilterOrder" },
-            { 7, "FilterCutoff" } } },
-    };
+        std::map<int, std::string> parameters;
+        for (const auto& control : c.controls)
+            parameters[control.child] = control.parameter;
 
-    for (const auto& c : cases)
-    {
         for (int slot = 0; slot < 3; ++slot)
         {
             SCOPED_TRACE (juce::String ((int) c.type) + " in slot " + juce::String (slot));
@@ -135,8 +160,8 @@ TEST (EffectEditors, EachControlWorksOnItsOwnParameterInEachSlot)
                 host.closeAllPopups();
                 operated.insert (i);
 
-                const auto found = c.controls.find (i);
-                ASSERT_NE (found, c.controls.end()) << "a control the table does not know";
+                const auto found = parameters.find (i);
+                ASSERT_NE (found, parameters.end()) << "a control the table does not know";
                 const auto id = found->second + std::to_string (slot) + "_Effect";
                 EXPECT_EQ (touches.touched, std::set<std::string> { id });
 
@@ -147,33 +172,15 @@ TEST (EffectEditors, EachControlWorksOnItsOwnParameterInEachSlot)
                 }
             }
 
-            for (const auto& [index, id] : c.controls)
+            for (const auto& [index, id] : parameters)
                 EXPECT_TRUE (operated.count (index) > 0) << index << " " << id << " is no control";
         }
     }
 }
 
-// The editors' fixed help texts, by child; the type buttons say "clip" in
-// lower case where the type label says "Clip".
 TEST (EffectEditors, TooltipsNameEachControl)
 {
-    const struct
-    {
-        Type type;
-        std::map<int, const char*> tooltips;
-    } cases[] = {
-        { Type::Delay, { { 1, "Delay Offset" }, { 4, "Delay Feedback" }, { 7, "Delay Mix" } } },
-        { Type::Diffuser, { { 1, "Diffuser Offset" }, { 4, "Diffuser Feedback" }, { 7, "Diffuser Mix" } } },
-        { Type::Balance, { { 1, "Panning" }, { 4, "Gain" } } },
-        { Type::Allpass, { { 0, "Allpass Order" }, { 2, "Allpass Cutoff" } } },
-        { Type::Distortion,
-          { { 0, "Bitcrush" }, { 1, "Sample and Hold" }, { 2, "Soft clip" }, { 3, "Hard clip" }, { 4, "Sine" }, { 5, "Rectify" },
-            { 8, "Distortion Amount" }, { 11, "Distortion Mix" } } },
-        { Type::Filter,
-          { { 0, "Low Pass" }, { 1, "High Pass" }, { 2, "Band Pass" }, { 3, "Band Stop" }, { 5, "Filter Order" }, { 7, "Filter Cutoff" } } },
-    };
-
-    for (const auto& c : cases)
+    for (const auto& c : editorControls)
     {
         SCOPED_TRACE ((int) c.type);
         nrltest::FakeComponentData data;
@@ -181,8 +188,8 @@ TEST (EffectEditors, TooltipsNameEachControl)
         auto editor = nrl::ProcessorEditor::ProcessorEditorFactory.at (c.type) (data, 1);
         host.place (*editor, { 0, 0, 325, 122 });
 
-        for (const auto& [child, text] : c.tooltips)
-            EXPECT_EQ (nrltest::tooltipOver (host, data, *editor->getChildComponent (child)), text) << child;
+        for (const auto& control : c.controls)
+            EXPECT_EQ (nrltest::tooltipOver (host, data, *editor->getChildComponent (control.child)), control.tooltip) << control.child;
     }
 }
 

@@ -121,6 +121,8 @@ struct WatchCase
     std::function<void (const orvtest::TestFolder&)> setUp;
     std::function<void (const orvtest::TestFolder&)> change;
     std::vector<ExpectedEvent> expected;
+    /** A second change, made once the first expected event has arrived. */
+    std::function<void (const orvtest::TestFolder&)> later;
 };
 
 void PrintTo (const WatchCase& c, std::ostream* os) { *os << c.name; }
@@ -153,13 +155,9 @@ const WatchCase watchCases[] = {
       { { "", "sub", FileAction::Add, "" }, { "sub/", "f.txt", FileAction::Add, "" } } },
     { "FileInNewFolderLater",
       [] (auto&) {},
-      [] (auto& f)
-      {
-          f.makeFolder ("watched/sub");
-          std::this_thread::sleep_for (std::chrono::milliseconds (150));
-          f.write ("watched/sub/g.txt", "g");
-      },
-      { { "", "sub", FileAction::Add, "" }, { "sub/", "g.txt", FileAction::Add, "" } } },
+      [] (auto& f) { f.makeFolder ("watched/sub"); },
+      { { "", "sub", FileAction::Add, "" }, { "sub/", "g.txt", FileAction::Add, "" } },
+      [] (auto& f) { f.write ("watched/sub/g.txt", "g"); } },
     { "MoveBetweenFolders",
       [] (auto& f) { f.makeFolder ("watched/b"); f.write ("watched/a/f.txt", "f"); },
       [] (auto& f) { rename (f, "watched/a/f.txt", "watched/b/f.txt"); },
@@ -228,6 +226,13 @@ TEST_P (DirectoryWatcherEvents, ReportsTheChange)
     watcher.watch();
 
     watchCase.change (folder);
+
+    if (watchCase.later)
+    {
+        ASSERT_TRUE (orvtest::waitUntil ([&] { return listener.hasInOrder ({ expected.front() }); }))
+            << "got:\n" << describe (listener.recorded());
+        watchCase.later (folder);
+    }
 
     EXPECT_TRUE (orvtest::waitUntil ([&] { return listener.hasInOrder (expected); }))
         << "expected:\n" << describe (expected) << "got:\n" << describe (listener.recorded());

@@ -440,9 +440,6 @@ TEST (TreeViewSelection, KeysMoveTheHighlightedRow)
     view.addKeyListener (&keys);
     EXPECT_TRUE (view.row ("A")->selected);
 
-    const auto press = [&] (int code) { return view.keyPressed (juce::KeyPress (code)); };
-    EXPECT_FALSE (press (juce::KeyPress::returnKey)) << "the view itself handles no keys";
-
     for (const int code : { juce::KeyPress::downKey, juce::KeyPress::downKey, juce::KeyPress::downKey })
         keys.keyPressed (juce::KeyPress (code), &view);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/controls/sliders/VoiceCountSlider.h"
+#include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
+#include "orv/TestFolder.h"
 #include "plugin/PluginEditor.h"
 #include "support/DesktopWindows.h"
 #include "support/FakePlayHead.h"
@@ -167,6 +169,45 @@ TEST (PluginEditor, NamesTheWrapperTheProcessorRunsIn)
     EXPECT_EQ ((int) ui.getProperty (UiModel::WrapperType), 0);
 }
 
+// A processor made as the VST3 wrapper makes it (the wrapper type set for
+// the next new plug-in and as the host type): the about panel names the
+// wrapper and shows the trademark notice. The hosted VST3 test cannot reach
+// the module's components, so this stands in for it there.
+TEST (PluginEditor, TheAboutPanelUnderTheVst3WrapperShowsItsTexts)
+{
+    TemporaryHome home;
+    const auto previous = juce::PluginHostType::jucePlugInClientCurrentWrapperType;
+    juce::PluginHostType::jucePlugInClientCurrentWrapperType = juce::AudioProcessor::wrapperType_VST3;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
+    std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    juce::PluginHostType::jucePlugInClientCurrentWrapperType = previous;
+    ASSERT_EQ (processor->wrapperType, juce::AudioProcessor::wrapperType_VST3);
+
+    {
+        auto editor = std::make_unique<NimbrelAudioProcessorEditor> (dynamic_cast<NimbrelAudioProcessor&> (*processor));
+        const auto ui = editor->getUiModel();
+        EXPECT_EQ (ui.getProperty (UiModel::WrapperTypeDesc).toString(), "VST3");
+        EXPECT_EQ ((int) ui.getProperty (UiModel::WrapperType), 2);
+
+        kra::PopupClient popup;
+        nrl::AboutPopup::open (popup, *editor, *editor, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+        nrl::AboutPopup* about = nullptr;
+        for (auto* child : editor->getChildren())
+            if (auto* found = dynamic_cast<nrl::AboutPopup*> (child))
+                about = found;
+        ASSERT_NE (about, nullptr);
+
+        EXPECT_TRUE (about->getTrademarkLabel().isVisible());
+        EXPECT_EQ (about->getTrademarkLabel().getText(), "VST is a registered trademark of Steinberg Media Technologies GmbH");
+        EXPECT_TRUE (about->getInfoLabel().getText().endsWith (" / VST3")) << about->getInfoLabel().getText();
+        EXPECT_EQ (about->getLinkButton().getButtonText(), nrl::AboutPopup::RightsLine);
+
+        popup.destroy();
+        editor.reset();
+    }
+}
+
 TEST (PluginEditor, GivesEveryRegisteredParameterOnceInIdentifierOrder)
 {
     EditorFixture fixture;
@@ -226,13 +267,20 @@ TEST (PluginEditor, VectorSpaceViewsShowThePublishedPoints)
     juce::MidiBuffer midi;
     processor.processBlock (buffer, midi);
 
-    // The next tick of the poly model reads what this block published.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-
     auto& access = editor.getVectorSpaceAccess();
     nrl::PolyModulators::ValueTable published {};
     processor.fillTransformedPolyModulationValueTable (published, nrl::PolyModulatorId::VectorSpace1X);
     processor.fillInitialPolyModulationValueTable (published, nrl::PolyModulatorId::VectorSpace2Y);
+
+    // The next tick of the poly model reads what this block published.
+    const auto showsPublished = [&]
+    {
+        const auto shown = access.readTransformed (nrl::PolyModulatorId::VectorSpace1X);
+        const auto shownInitial = access.readInitial (nrl::PolyModulatorId::VectorSpace2Y);
+        return std::equal (shown.begin(), shown.end(), published[0].begin())
+            && std::equal (shownInitial.begin(), shownInitial.end(), published[3].begin());
+    };
+    EXPECT_TRUE (orvtest::pumpUntil (showsPublished, 10000));
 
     const auto transformed = access.readTransformed (nrl::PolyModulatorId::VectorSpace1X);
     const auto initial = access.readInitial (nrl::PolyModulatorId::VectorSpace2Y);

@@ -189,7 +189,11 @@ TEST_P (RealtimeChanges, NothingIsAllocatedOrLockedWhileEverythingChanges)
 
 INSTANTIATE_TEST_SUITE_P (Sessions,
                           RealtimeChanges,
-                          testing::Values (SessionCase { 48000.0, 512 }, SessionCase { 96000.0, 64 }, SessionCase { 44100.0, 2048 }));
+                          testing::Values (SessionCase { 48000.0, 512 }, SessionCase { 96000.0, 64 }, SessionCase { 44100.0, 2048 }),
+                          [] (const auto& info)
+                          {
+                              return std::to_string ((int) info.param.sampleRate) + "Hz_" + std::to_string (info.param.announcedBlockSize) + "Samples";
+                          });
 
 class RealtimeChannels : public testing::TestWithParam<int>
 {

@@ -4,28 +4,56 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
+#include <cstdio>
+
 namespace nrltest
 {
 namespace
 {
+    /** How often one kind of error (its code and the failed request) came. */
+    struct ErrorCount
+    {
+        int errorCode = 0, requestCode = 0, count = 0;
+    };
+
+    // A fixed table: the handler runs inside Xlib calls and allocates nothing.
+    std::array<ErrorCount, 32> errorCounts {};
+    int otherErrors = 0;
+    Display* ownDisplay = nullptr;
+
     // Windows of other test processes come and go on the same display; a
     // request that names one just destroyed (JUCE asks whether the focused
     // window is one of its own) fails with BadWindow, which Xlib's default
     // handler turns into an exit. JUCE installs its own quiet handler only
-    // in standalone applications, as hosts do for plug-ins.
-    int ignoreError (Display*, XErrorEvent*)
+    // in standalone applications, as hosts do for plug-ins. Errors are
+    // counted so that the end of the run shows them.
+    int countError (Display*, XErrorEvent* error)
     {
+        for (auto& entry : errorCounts)
+        {
+            if (entry.count == 0)
+            {
+                entry = { error->error_code, error->request_code, 0 };
+            }
+
+            if (entry.errorCode == error->error_code && entry.requestCode == error->request_code)
+            {
+                ++entry.count;
+                return 0;
+            }
+        }
+
+        ++otherErrors;
         return 0;
     }
-
-    Display* ownDisplay = nullptr;
 } // namespace
 
 bool prepareDesktopForWindows()
 {
     static const bool prepared = []
     {
-        XSetErrorHandler (ignoreError);
+        XSetErrorHandler (countError);
 
         auto* display = ownDisplay = XOpenDisplay (nullptr);
 
@@ -69,6 +97,37 @@ std::optional<SizeLimits> readSizeLimits (void* nativeWindow)
         return std::nullopt;
 
     return SizeLimits { hints.min_width, hints.min_height, hints.max_width, hints.max_height };
+}
+
+int reportDesktopErrors()
+{
+    int total = otherErrors;
+
+    for (const auto& entry : errorCounts)
+        total += entry.count;
+
+    if (total == 0)
+        return 0;
+
+    std::fprintf (stderr, "X errors during the run: %d\n", total);
+
+    for (const auto& entry : errorCounts)
+    {
+        if (entry.count == 0)
+            break;
+
+        char text[128] = "unknown";
+
+        if (ownDisplay != nullptr)
+            XGetErrorText (ownDisplay, entry.errorCode, text, (int) sizeof (text));
+
+        std::fprintf (stderr, "  %d x %s (error %d) from request %d\n", entry.count, text, entry.errorCode, entry.requestCode);
+    }
+
+    if (otherErrors > 0)
+        std::fprintf (stderr, "  %d of other kinds\n", otherErrors);
+
+    return total;
 }
 
 } // namespace nrltest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 /** Real windows under a bare X server. JUCE looks up the window manager's
     atoms (WM_PROTOCOLS and the like) only if they exist, and stops the
     process with an X error when they do not, which is the case under an X
@@ -7,12 +9,15 @@
     connection of our own that stays open, lets windows go on the desktop.
     JUCE reads them when it first connects, so this runs before anything
     asks JUCE for a display: the tests' main calls it. It also makes X
-    errors non-fatal, as a host does. False when no display can be opened. */
-#include <optional>
-
+    errors non-fatal, as a host does, and counts them. False when no
+    display can be opened. */
 namespace nrltest
 {
 bool prepareDesktopForWindows();
+
+/** Prints the X errors counted since prepareDesktopForWindows, by kind, to
+    the standard error stream; returns how many there were. */
+int reportDesktopErrors();
 
 /** What a window's size hints tell the window manager. */
 struct SizeLimits

@@ -5,11 +5,19 @@
 
 // One JUCE initialiser for the whole run: the message manager, timers and
 // graphics then work without a window. The X server is prepared before
-// JUCE first connects to it, so tests may also put real windows up.
+// JUCE first connects to it, so tests may also put real windows up. The X
+// errors of the run, which do not stop it, are listed at its end.
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
     nrltest::prepareDesktopForWindows();
-    juce::ScopedJuceInitialiser_GUI juce;
-    return RUN_ALL_TESTS();
+    int result = 0;
+
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+
+    nrltest::reportDesktopErrors();
+    return result;
 }

@@ -2,7 +2,7 @@
 
 namespace nrl
 {
-ControlRow::ControlRow (kra::Layout layout)
+ControlRow::ControlRow (kra::Layout layout, Knobs knobs)
 {
     constexpr int Gap = 6;
     const auto h = std::max (0, layout.height);
@@ -13,10 +13,15 @@ ControlRow::ControlRow (kra::Layout layout)
     toggle = row.removeFromLeft (h);
     row.removeFromLeft (Gap);
 
-    rightKnob = toLayout (row.removeFromRight (h));
-    row.removeFromRight (Gap);
-    leftKnob = toLayout (row.removeFromRight (h));
-    row.removeFromRight (Gap);
+    const auto knobCell = [&]
+    {
+        const auto cell = row.removeFromRight (h);
+        row.removeFromRight (Gap);
+        return toLayout (knobs == Knobs::Squares ? cell.withHeight (cell.getWidth()) : cell);
+    };
+
+    rightKnob = knobCell();
+    leftKnob = knobCell();
 
     middle = row;
 }

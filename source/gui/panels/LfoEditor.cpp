@@ -157,7 +157,7 @@ void LfoEditor::setBounds (kra::Layout layout)
     emphasisArea.setBounds (layout.x - 3, layout.y - 3, std::max (0, layout.width + 6), std::max (0, layout.height + 6));
 
     // The caption lies over the trace.
-    const ControlRow row (layout);
+    const ControlRow row (layout, ControlRow::Knobs::Squares);
     label.setBounds (row.lead);
     wave.setBounds (row.lead);
     enableButton.setBounds (row.toggle);

@@ -204,7 +204,7 @@ void TransformEditor::addTo (juce::Component* parent)
 
 void TransformEditor::setBounds (kra::Layout layout)
 {
-    const ControlRow row (layout);
+    const ControlRow row (layout, ControlRow::Knobs::FullHeight);
     optionsButton.setBounds (row.lead);
     enableButton.setBounds (row.toggle);
     typeDropDown.setBounds (row.middle);

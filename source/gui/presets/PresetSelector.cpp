@@ -139,10 +139,23 @@ void PresetSelector::setBounds (kra::Layout layout)
     impl->nameButton.setBounds (area);
 }
 
+void PresetSelector::restartIfDetached()
+{
+    const auto tree = data.getPresetModel();
+    const auto& node = treeSelector.getCursor().getNode();
+
+    // A detached node has no parent or sibling to step to, so the arrows
+    // would only ever request its selection, which no one hears.
+    if (node != tree && ! node.isAChildOf (tree))
+        treeSelector.setValueTree (tree);
+}
+
 void PresetSelector::stepBack()
 {
     if (! holdsReachableFile (data.getPresetModel()))
         return;
+
+    restartIfDetached();
 
     // Folders are stepped over; closed ones are not entered.
     for (;;)
@@ -160,6 +173,8 @@ void PresetSelector::stepForward()
     // Without a file to land on the walk would go round the tree for ever.
     if (! holdsReachableFile (data.getPresetModel()))
         return;
+
+    restartIfDetached();
 
     // Walks down into every folder it meets until it reaches a file; past
     // the last one it climbs to the root and starts again at the first.

@@ -35,6 +35,9 @@ public:
 private:
     class Impl;
 
+    /** Puts the selector back where it starts when the node it stands on
+        has left the tree (its preset file was deleted). */
+    void restartIfDetached();
     void stepBack();
     void stepForward();
     void openPresetPopup();

@@ -1,5 +1,7 @@
 #include "GuiTestSupport.h"
 
+#include "orv/TestFolder.h"
+
 #include <limits>
 
 namespace
@@ -215,9 +217,10 @@ protected:
         return tree.getChild (index);
     }
 
+    /** One tick of the model's poll, stepped by hand. */
     void runTicks()
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+        model.timerCallback();
     }
 
     RecordedParameter p { RecordedParameter::choice ({ "Low", "Mid", "High" }, 1) };
@@ -257,7 +260,6 @@ TEST_F (KraGuiChoiceSelectorSync, ClickWritesParameterInOneGesture)
 
 TEST_F (KraGuiChoiceSelectorSync, HostChangeMovesSelectionWithinATick)
 {
-    model.startTimer (16);
     p.parameter.setValue (0.0f);
     runTicks();
 
@@ -272,7 +274,6 @@ TEST_F (KraGuiChoiceSelectorSync, HostChangeMovesSelectionWithinATick)
 
 TEST_F (KraGuiChoiceSelectorSync, ValueNamingNoChoiceKeepsSelection)
 {
-    model.startTimer (16);
     p.parameter.setValue (std::numeric_limits<float>::quiet_NaN());
     runTicks();
 
@@ -297,10 +298,10 @@ TEST (KraGuiChoiceSelectorSelector, ButtonsShowTextAndFollowSelection)
 
     EXPECT_EQ (paintButtons(), (std::vector<std::string> { "Low selected 0 0 60 30", "Mid 0 0 60 30", "High 0 0 60 30" }));
 
+    // The selector's own model polls the parameter.
     p.parameter.setValue (1.0f);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
-
-    EXPECT_EQ (paintButtons(), (std::vector<std::string> { "Low 0 0 60 30", "Mid 0 0 60 30", "High selected 0 0 60 30" }));
+    const std::vector<std::string> followed { "Low 0 0 60 30", "Mid 0 0 60 30", "High selected 0 0 60 30" };
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return paintButtons() == followed; }, 10000));
 }
 
 TEST (KraGuiChoiceSelectorSelector, ContinuousParameterGivesNoButtons)

@@ -49,6 +49,12 @@ struct MixZeroCase
     int voices;
 };
 
+std::string typeName (Type type)
+{
+    static const char* const names[] = { "None", "Allpass", "Balance", "Delay", "Diffuser", "Distortion", "Filter" };
+    return names[(int) type];
+}
+
 class EffectChainMixZero : public testing::TestWithParam<MixZeroCase>
 {
 };
@@ -77,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P (Slots,
                           EffectChainMixZero,
                           testing::Values (MixZeroCase { Type::Delay, Type::Distortion, Type::Filter, 4 },
                                            MixZeroCase { Type::Delay, Type::Diffuser, Type::Distortion, 16 },
-                                           MixZeroCase { Type::Delay, Type::Delay, Type::Delay, 1 }));
+                                           MixZeroCase { Type::Delay, Type::Delay, Type::Delay, 1 }),
+                          [] (const auto& info)
+                          {
+                              const auto& c = info.param;
+                              return typeName (c.first) + typeName (c.second) + typeName (c.third) + "_" + std::to_string (c.voices) + "Voices";
+                          });
 
 struct DelayCase
 {
@@ -107,7 +118,12 @@ TEST_P (EffectChainDelay, PutsTheImpulseTheTimesDelayLate)
 
 INSTANTIATE_TEST_SUITE_P (Times,
                           EffectChainDelay,
-                          testing::Values (DelayCase { 0.0f, 1, 1 }, DelayCase { 1.0f, 2353, 1 }, DelayCase { 1.0f, 2353, 5 }));
+                          testing::Values (DelayCase { 0.0f, 1, 1 }, DelayCase { 1.0f, 2353, 1 }, DelayCase { 1.0f, 2353, 5 }),
+                          [] (const auto& info)
+                          {
+                              const auto& c = info.param;
+                              return "Time" + std::to_string ((int) std::lround (c.time * 100.0f)) + "Percent_" + std::to_string (c.voices) + "Voices";
+                          });
 
 class EffectChainFeedback : public testing::TestWithParam<float>
 {

@@ -5,7 +5,7 @@
 #include "gui/theme/Colours.h"
 #include "parameters/ModulatorsImpl.h"
 
-#include <charconv>
+#include <cmath>
 
 namespace nrl
 {
@@ -77,19 +77,18 @@ void Slider::onMenu (int item)
 
         case Paste:
         {
-            // Only a finite number reaches the parameter, which does not
-            // clamp itself: a text that starts with no number, "nan", "inf"
-            // and overflowing texts change nothing.
-            const auto text = Clipboard::get().getText().trimStart().toStdString();
-            double number = 0.0;
-            const auto read = std::from_chars (text.data(), text.data() + text.size(), number);
+            // Read as JUCE reads numbers: white space and a sign first, 0
+            // for a text that starts with no number. The parameter does not
+            // clamp itself, so "nan", "inf" and overflowing texts change
+            // nothing and a finite number is limited to the parameter's range.
+            const auto number = Clipboard::get().getText().getDoubleValue();
 
-            if (read.ec != std::errc() || ! std::isfinite ((float) number))
+            if (! std::isfinite (number))
                 break;
 
             kra::ParameterHandler handler (parameter);
             handler.gestureBegin();
-            handler.gestureSetValue (juce::jlimit (0.0f, 1.0f, (float) number));
+            handler.gestureSetValue ((float) juce::jlimit (0.0, 1.0, number));
             handler.gestureEnd();
             break;
         }

@@ -80,8 +80,29 @@ TEST (ControlsGallery, WritesASnapshotOfEveryControl)
     host.click (shape);
     ASSERT_NE (host.find<nrl::DropDownButton::Menu>(), nullptr);
 
-    const auto file = nrltest::writeSnapshot (host, "Controls");
-    EXPECT_TRUE (file.existsAsFile());
+    const auto image = nrltest::snapshot (host);
+    EXPECT_TRUE (nrltest::writeSnapshot (image, "Controls").existsAsFile());
+
+    // A few pixels the design fixes, in the controls' own theme colours.
+    const auto normal = nrl::Colours::get (&host, nrl::Colours::Normal);
+    const auto faint = [&] (juce::uint8 alpha) { return nrl::Colours::TerminalBackground.overlaidWith (normal.withAlpha (alpha)); };
+    const struct
+    {
+        const char* what;
+        int x, y;
+        juce::Colour colour;
+    } pixels[] = {
+        { "the background", 600, 50, nrl::Colours::TerminalBackground },
+        { "a voice cell up to the count", 350, 30, normal },
+        { "a voice cell past the count", 390, 30, faint (0x26) },
+        { "a voice cell of the second row", 290, 50, faint (0x26) },
+        { "the lit emphasis area", 510, 40, faint (0x26) },
+        { "the switched-on toggle's dot", 145, 155, normal },
+        { "inside the switched-off toggle's ring", 185, 155, nrl::Colours::TerminalBackground },
+    };
+
+    for (const auto& p : pixels)
+        EXPECT_TRUE (nrltest::sameColour (image.getPixelAt (p.x, p.y), p.colour)) << p.what << ": " << image.getPixelAt (p.x, p.y).toString();
 }
 
 } // namespace

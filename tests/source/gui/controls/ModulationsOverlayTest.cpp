@@ -117,6 +117,43 @@ TEST (ModulationsOverlay, ConnectsEveryAmountInUseAndEmphasizesItsModulators)
     EXPECT_FALSE (emphasized (f.data, "Macro2")) << "closing clears the emphasis";
 }
 
+// All three of a knob's modulators on screen: a curve to each, sagging
+// 100 pixels below its lower end, one small dot without label on the knob
+// and a labelled dot on each modulator.
+TEST (ModulationsOverlay, AKnobWithThreeModulatorsGetsThreeCurvesAndOneUnlabelledDot)
+{
+    OverlayFixture f;
+    juce::Component lfo2, macro4;
+    for (auto* c : { &lfo2, &macro4 })
+        f.panel.addAndMakeVisible (c);
+    lfo2.setBounds (400, 200, 40, 40);
+    macro4.setBounds (700, 50, 40, 40);
+    ModulationsOverlay::setModulator (lfo2, MonoModulatorId::Lfo2);
+    ModulationsOverlay::setModulator (macro4, MonoModulatorId::Macro4);
+    f.data.setParameter ("Frequency_Lfo1_Macro2", 0.5001f);
+    f.data.setParameter ("Frequency_Lfo1_Lfo2", 0.0f);
+    f.data.setParameter ("Frequency_Lfo1_Macro4", 1.0f);
+
+    const auto image = nrltest::snapshot (f.open());
+    nrltest::writeSnapshot (image, "ModulationsOverlayThreeCurves");
+    const auto normal = nrl::Colours::get (&f.panel, nrl::Colours::Normal);
+    const auto isNormal = [&] (juce::Point<float> p) { return nrltest::sameColour (image.getPixelAt ((int) p.x, (int) p.y), normal); };
+
+    // Halfway along each curve from the knob's centre A to a modulator's B.
+    const juce::Point<float> a (120.0f, 120.0f);
+    for (const auto b : { juce::Point<float> (420.0f, 220.0f), juce::Point<float> (620.0f, 520.0f), juce::Point<float> (720.0f, 70.0f) })
+    {
+        const juce::Point<float> control ((a.x + b.x) / 2.0f, std::max (a.y, b.y) + 100.0f);
+        const auto half = a * 0.25f + control * 0.5f + b * 0.25f;
+        EXPECT_TRUE (isNormal (half)) << "curve to " << b.toString();
+        EXPECT_TRUE (isNormal (b + juce::Point<float> (0.0f, 10.0f))) << "labelled dot at " << b.toString();
+    }
+
+    EXPECT_TRUE (isNormal (a));
+    EXPECT_FALSE (isNormal (a - juce::Point<float> (0.0f, 8.0f))) << "the knob's dot is the small one";
+    EXPECT_FALSE (isNormal ({ 200.0f, 530.0f })) << "Lfo1 modulates nothing";
+}
+
 TEST (ModulationsOverlay, TagsFollowDepthFirstOrderAndParametersWin)
 {
     OverlayFixture f;

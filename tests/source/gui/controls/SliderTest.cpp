@@ -29,7 +29,14 @@ struct SliderFixture
     template <typename S>
     S& make (const juce::Identifier& id, juce::Rectangle<int> bounds = { 300, 300, 60, 60 })
     {
-        auto slider = std::make_unique<S> (data, id);
+        return makeAt<S> (bounds, id);
+    }
+
+    /** A slider built on (data, id, extra...). */
+    template <typename S, typename... Extra>
+    S& makeAt (juce::Rectangle<int> bounds, const juce::Identifier& id, Extra... extra)
+    {
+        auto slider = std::make_unique<S> (data, id, extra...);
         auto& s = *slider;
         host.place (s, bounds);
         sliders.push_back (std::move (slider));
@@ -60,26 +67,46 @@ struct SliderFixture
 
 TEST (Slider, MenuItemsAndPlacementFollowTheIdentifier)
 {
+    enum Kind
+    {
+        Terminal,
+        Effect,
+        Macro,
+        MacroSource
+    };
+
     const struct
     {
         const char* id;
-        bool effect;
+        Kind kind;
         int items;
         bool above;
     } cases[] = {
-        { "Frequency_Lfo1", false, 4, false },
-        { "DelayTime0_Effect", true, 4, true },
-        { "Macro_1", false, 3, false },
-        { "Mix", false, 3, false },
-        { "VoiceCount", false, 3, false },
-        { "Frequency_Lfo1_Macro2", false, 3, false },
+        { "Frequency_Lfo1", Terminal, 4, false },
+        { "DelayTime0_Effect", Effect, 4, true },
+        { "Macro_1", MacroSource, 3, false },
+        { "Macro_2", Macro, 3, false },
+        { "Mix", Macro, 3, false },
+        { "VoiceCount", Terminal, 3, false },
+        { "Frequency_Lfo1_Macro2", Terminal, 3, false },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.id);
         SliderFixture f;
-        auto& slider = c.effect ? (nrl::Slider&) f.make<nrl::OtherDspSlider> (c.id) : f.make<nrl::TerminalSlider> (c.id);
+        const auto make = [&]() -> nrl::Slider&
+        {
+            switch (c.kind)
+            {
+                case Effect: return f.make<nrl::OtherDspSlider> (c.id);
+                case Macro: return f.make<nrl::MacroSlider> (c.id);
+                case MacroSource: return f.makeAt<nrl::MacroSlider> ({ 300, 300, 60, 60 }, c.id, nrl::MonoModulatorId::Macro1);
+                case Terminal: break;
+            }
+            return f.make<nrl::TerminalSlider> (c.id);
+        };
+        auto& slider = make();
         auto* menu = f.openMenu (slider);
         ASSERT_NE (menu, nullptr);
         ASSERT_EQ (menu->getNumChildComponents(), c.items);
@@ -119,12 +146,20 @@ TEST (Slider, ResetAndCopyAndPaste)
         std::optional<float> value;
     } pastes[] = {
         { "0.75", 0.75f },
-        { "  0.5 and more", 0.5f },
-        { "no number", std::nullopt },
-        { "", std::nullopt },
+        { "+0.75", 0.75f },
+        { " \t\n0.5 and more", 0.5f },
+        { ".25", 0.25f },
+        { "2.5e-1", 0.25f },
+        { "no number", 0.0f },
+        { "", 0.0f },
+        { "-", 0.0f },
         { "-3", 0.0f },
         { "7", 1.0f },
+        { "-1e40", 0.0f },
+        { "1e40", 1.0f },
         { "nan", std::nullopt },
+        { "  -NaN", std::nullopt },
+        { "inf", std::nullopt },
         { "-inf", std::nullopt },
         { "1e999", std::nullopt },
     };
@@ -290,8 +325,7 @@ TEST (TerminalSlider, HoverEmphasizesTheModulatorsInUse)
 TEST (MacroSlider, GlowsWhileItsMacroIsEmphasizedAndEmphasizesItOnHover)
 {
     SliderFixture f;
-    auto knob = std::make_unique<nrl::MacroSlider> (f.data, "Macro_2", nrl::MonoModulatorId::Macro2);
-    f.host.place (*knob, { 300, 300, 60, 60 });
+    auto* knob = &f.makeAt<nrl::MacroSlider> ({ 300, 300, 60, 60 }, "Macro_2", nrl::MonoModulatorId::Macro2);
     auto* area = knob->getChildComponent (0);
     ASSERT_NE (area, nullptr);
     EXPECT_EQ (nrl::ModulationsOverlay::getModulator (*area), "Macro2");

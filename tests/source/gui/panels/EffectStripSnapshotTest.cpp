@@ -2,6 +2,7 @@
 
 #include "gui/panels/NimbrelEditor.h"
 #include "gui/theme/Colours.h"
+#include "orv/TestFolder.h"
 #include "plugin/PluginEditor.h"
 #include "support/Snapshots.h"
 #include "support/TemporaryHome.h"
@@ -100,9 +101,17 @@ TEST (EffectStrip, EmptySlotsShowTheirCaptionCentredInTheNormalColour)
         processor.findParameter (id)->setValueNotifyingHost (0.0f);
 
     NimbrelAudioProcessorEditor editor (processor);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
     auto* panel = dynamic_cast<nrl::NimbrelEditor*> (editor.getChildComponent (0));
     ASSERT_NE (panel, nullptr);
+    auto* stripEditor = dynamic_cast<nrl::ProcessorEditor*> (panel->getChildComponent (panel->getNumChildComponents() - 1));
+    ASSERT_NE (stripEditor, nullptr);
+    ASSERT_TRUE (orvtest::pumpUntil ([&]
+    {
+        for (int slot = 0; slot < 3; ++slot)
+            if (dynamic_cast<nrl::ProcessorEditor::NoneEditor*> (stripEditor->getSection (slot).editor.get()) == nullptr)
+                return false;
+        return true;
+    }, 10000));
     const auto image = nrltest::snapshot (editor);
     nrltest::writeSnapshot (image, "effects-empty");
 

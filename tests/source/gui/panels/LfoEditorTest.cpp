@@ -69,6 +69,11 @@ TEST (LfoEditor, LaysOutTheRowInItsCell)
         { { 100, 154, 289, 0 },
           { { { 97, 151, 295, 6 }, { 100, 154, 25, 0 }, { 100, 154, 25, 0 }, { 131, 154, 0, 0 }, { 137, 154, 117, 0 },
               { 260, 154, 117, 0 }, { 383, 154, 0, 0 }, { 388, 159, 0, 0 }, { 389, 154, 0, 0 }, { 394, 159, 0, 0 } } } },
+        // Narrower than the knobs need: the scale knob gets an 18-pixel
+        // square, the frequency knob nothing.
+        { { 100, 50, 90, 35 },
+          { { { 97, 47, 96, 41 }, { 100, 50, 25, 35 }, { 100, 50, 25, 35 }, { 131, 50, 35, 35 }, { 172, 50, 0, 35 },
+              { 172, 50, 0, 35 }, { 172, 50, 0, 0 }, { 177, 55, 0, 0 }, { 172, 50, 18, 18 }, { 177, 55, 8, 8 } } } },
     };
 
     for (const auto& c : cases)
@@ -192,6 +197,45 @@ TEST (LfoEditorWave, ASingleValueFillsTheTriangleUnderTheDiagonal)
     EXPECT_EQ (image.getPixelAt (24, 20).getAlpha(), 0) << "the right column stays free";
 }
 
+// The fill's glow is centred on the right edge at the height of y(t) of
+// the newest value, not of the trace's y(1 - t): +1 puts it at the bottom,
+// -1 at the top. Its alpha falls from 0x4C linearly to 0 at twice the
+// area's width.
+TEST (LfoEditorWave, TheGlowSitsOnTheRightEdgeWhereTheNewestValueSaysAndFades)
+{
+    const struct
+    {
+        float newest;
+        float glowY; // y(t) over the area from 1 to 34
+    } cases[] = {
+        { 1.0f, 34.0f },
+        { -1.0f, 1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.newest);
+        nrltest::PenHost host (100, 100);
+        LfoEditor::Wave wave;
+        host.place (wave, { 0, 0, 25, 35 });
+        // Older values at +1 keep the trace at the top, so the fill covers
+        // almost the whole area.
+        wave.history.assign (49, 1.0f);
+        wave.history.front() = c.newest;
+        const auto image = nrltest::snapshot (wave);
+        const auto colour = nrl::Colours::get (&wave, nrl::Colours::Normal);
+
+        for (const auto& pixel : { juce::Point<int> (20, 3), juce::Point<int> (20, 31), juce::Point<int> (6, 17) })
+        {
+            const auto distance = juce::Point<float> (24.0f, c.glowY).getDistanceFrom (pixel.toFloat() + juce::Point<float> (0.5f, 0.5f));
+            const auto expected = (float) 0x4C * (1.0f - distance / 46.0f);
+            const auto found = image.getPixelAt (pixel.x, pixel.y);
+            EXPECT_NEAR ((float) found.getAlpha(), expected, 3.0f) << pixel.toString();
+            EXPECT_TRUE (nrltest::sameColour (found.withAlpha (1.0f), colour.withAlpha (1.0f), 8)) << pixel.toString();
+        }
+    }
+}
+
 TEST (LfoEditor, WritesASnapshotOfOneRow)
 {
     RowFixture f (1, { 10, 10, 289, 35 });
@@ -206,8 +250,19 @@ TEST (LfoEditor, WritesASnapshotOfOneRow)
         f.publish (nrl::MonoModulatorId::Lfo1, std::sin ((float) i * 0.3f));
 
     f.data.getModulationsModel().setProperty ("Lfo1", true, nullptr);
-    nrltest::writeSnapshot (f.host.createComponentSnapshot ({ 0, 0, 310, 55 }, true, 3.0f), "LfoEditor");
-    EXPECT_EQ (f.wave().history.size(), 49u);
+    const auto image = f.host.createComponentSnapshot ({ 0, 0, 310, 55 }, true, 3.0f);
+    nrltest::writeSnapshot (image, "LfoEditor");
+
+    // At three times the size: the lit highlight (7, 7, 295, 41) in the
+    // normal colour at alpha 0x26 over the background, nothing outside it,
+    // and the switched-on toggle's filled dot centred in its square.
+    const auto normal = nrl::Colours::get (&f.part (Toggle), nrl::Colours::Normal);
+    const auto at = [&] (float x, float y) { return image.getPixelAt ((int) (3.0f * x), (int) (3.0f * y)); };
+    EXPECT_TRUE (nrltest::sameColour (at (150.5f, 8.5f), nrl::Colours::TerminalBackground.overlaidWith (normal.withAlpha ((juce::uint8) 0x26))));
+    EXPECT_TRUE (nrltest::sameColour (at (150.5f, 50.5f), nrl::Colours::TerminalBackground));
+    EXPECT_TRUE (nrltest::sameColour (at (58.0f, 27.0f), normal)) << "the toggle's dot";
+    EXPECT_TRUE (nrltest::sameColour (at (48.5f, 27.5f), nrl::Colours::TerminalBackground.overlaidWith (normal.withAlpha ((juce::uint8) 0x26))))
+        << "beside the dot";
 }
 
 } // namespace

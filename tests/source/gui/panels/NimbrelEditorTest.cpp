@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "gui/panels/NimbrelEditor.h"
+#include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
 #include "kra/gui/GuiTestSupport.h"
 #include "models/ui/UiModel.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
 #include "support/PenHost.h"
 #include "support/Snapshots.h"
+
+#include <map>
 
 namespace
 {
@@ -119,6 +123,86 @@ TEST (NimbrelEditor, RowsFollowTheWindowHeight)
     }
 }
 
+// Every control of the panel works on its own parameter and on no other:
+// the voice count, the bypass, the macros and the mix, each LFO row's and
+// each transform row's controls, and each vector space's shape.
+TEST (NimbrelEditor, EachControlWorksOnItsOwnParameter)
+{
+    Panel p (true, true, 920);
+    nrltest::PenHost host { 1000, 920 };
+    host.place (p.panel, { 0, 0, 1000, 920 });
+
+    std::map<int, std::string> expected { { VoiceSlider, "VoiceCount" }, { Bypass, "Bypass" }, { MixKnob, "Mix" } };
+
+    for (int macro = 0; macro < 4; ++macro)
+        expected[FirstMacroSlider + 2 * macro] = "Macro_" + std::to_string (macro + 1);
+
+    for (int lfo = 1; lfo <= 6; ++lfo)
+    {
+        const auto row = FirstLfoPart + (lfo - 1) * 10;
+        const auto modClass = "_Lfo" + std::to_string (lfo);
+        expected[row + 3] = "Enable" + modClass;
+        expected[row + 4] = "Shape" + modClass;
+        expected[row + 5] = "SyncType" + modClass;
+        expected[row + 7] = "Frequency" + modClass;
+        expected[row + 9] = "Scale" + modClass;
+    }
+
+    for (int space = 1; space <= 3; ++space)
+    {
+        const auto editor = FirstSpacePart + (space - 1) * 29;
+
+        for (int transform = 1; transform <= 4; ++transform)
+        {
+            const auto row = editor + (transform - 1) * 7;
+            const auto modClass = "_VectorSpace" + std::to_string (space) + "Transform" + std::to_string (transform);
+            expected[row + 1] = "Enable" + modClass;
+            expected[row + 2] = "Type" + modClass;
+            expected[row + 4] = "X" + modClass;
+            expected[row + 6] = "Y" + modClass;
+        }
+
+        expected[editor + 28] = "Shape_VectorSpace" + std::to_string (space);
+    }
+
+    // Every row switched on, every transform of a type with both knobs.
+    const auto arrange = [&]
+    {
+        for (const auto& id : p.data.getParameterIds())
+        {
+            const auto text = id.toString();
+            if (text.startsWith ("Enable_"))
+                p.data.getParameter (id)->setValueNotifyingHost (1.0f);
+            else if (text.startsWith ("Type_VectorSpace"))
+                p.data.getParameter (id)->setValueNotifyingHost (1.0f / 7.0f);
+        }
+        p.data.tick();
+    };
+
+    std::set<int> operated;
+
+    for (int i = 0; i < p.panel.getNumChildComponents(); ++i)
+    {
+        auto& control = *p.panel.getChildComponent (i);
+        if (! nrltest::isParameterControl (control))
+            continue;
+
+        SCOPED_TRACE (i);
+        arrange();
+        ASSERT_TRUE (control.isEnabled());
+        nrltest::ParameterTouches touches (p.data);
+        nrltest::operate (host, control);
+        host.closeAllPopups();
+
+        const auto found = expected.find (i);
+        EXPECT_EQ (touches.touched, (found == expected.end() ? std::set<std::string> {} : std::set<std::string> { found->second }));
+        operated.insert (i);
+    }
+
+    for (const auto& [index, id] : expected)
+        EXPECT_TRUE (operated.count (index) > 0) << index << " " << id << " is no control";
+}
+
 TEST (NimbrelEditor, TheEffectStripIsTheTopmostChildInItsOwnColours)
 {
     Panel p (false, false, 657);
@@ -200,7 +284,10 @@ TEST (NimbrelEditor, ReadsTheThemeColourWithOrWithoutNumberSign)
 
 TEST (NimbrelEditor, InstallsTheEmbeddedFontAsTheDefaultTypeface)
 {
+    // Every editor built before this test in the same process installed it
+    // already: start from JUCE's own default.
     auto& lookAndFeel = juce::LookAndFeel::getDefaultLookAndFeel();
+    lookAndFeel.setDefaultSansSerifTypeface (nullptr);
     ASSERT_FALSE (lookAndFeel.getTypefaceForFont (juce::Font (14.0f))->getName().containsIgnoreCase ("Inconsolata"));
 
     {
@@ -272,6 +359,25 @@ TEST (NimbrelEditor, ALeftClickOnTheLogoOpensTheAboutPanelOnce)
     // The panel's size less 100 each way, centred over it.
     auto* about = host.getChildComponent (host.getNumChildComponents() - 1);
     EXPECT_EQ (about->getBounds(), juce::Rectangle<int> (50, 50, 900, 557));
+
+    const auto abouts = [&]
+    {
+        int count = 0;
+        for (auto* child : host.getChildren())
+            count += dynamic_cast<nrl::AboutPopup*> (child) != nullptr ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ (abouts(), 1);
+
+    // A second click never adds a panel: its press lands beside the open
+    // one, which closes; the click after that opens a fresh one.
+    host.click (logo, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+    nrltest::PenHost::runMessageLoop();
+    EXPECT_EQ (abouts(), 0);
+
+    host.click (logo, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
+    nrltest::PenHost::runMessageLoop();
+    EXPECT_EQ (abouts(), 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/FakeComponentData.h"
 #include "support/HostRecord.h"
 #include "support/PenHost.h"
+#include "support/TooltipReader.h"
 
 #include <cmath>
 #include <limits>
@@ -71,6 +72,23 @@ TEST (ProcessorEditor, SectionsSplitTheStripIntoThreeTabsWithEditorsBelow)
                 EXPECT_GT (s.strip.getIndexOfChildComponent (arrow), s.strip.getIndexOfChildComponent (section.editor.get()));
             }
         }
+    }
+}
+
+TEST (ProcessorEditor, TooltipsNameTheTypeButtonsAndTheArrows)
+{
+    Strip s;
+
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        SCOPED_TRACE (slot);
+        auto& section = const_cast<ProcessorEditor::EffectSection&> (s.strip.getSection (slot));
+        EXPECT_EQ (nrltest::tooltipOver (s.host, s.data, section.typeButton), "Effect Slot " + juce::String (slot + 1) + " Type");
+
+        if (slot > 0)
+            EXPECT_EQ (nrltest::tooltipOver (s.host, s.data, section.moveLeftButton), "Move this effect left");
+        if (slot < 2)
+            EXPECT_EQ (nrltest::tooltipOver (s.host, s.data, section.moveRightButton), "Move this effect right");
     }
 }
 

@@ -11,11 +11,30 @@
 
 #include <GitHash.h>
 
+#include <fstream>
+
 namespace
 {
 using nrl::AboutPopup;
 using nrl::UiModel;
 using R = juce::Rectangle<int>;
+
+/** The processor model as Linux reports it, read here without JUCE: the
+    value of the last "model name" line of /proc/cpuinfo, empty without one. */
+std::string lastModelName()
+{
+    std::ifstream cpuinfo ("/proc/cpuinfo");
+    std::string line, model;
+
+    while (std::getline (cpuinfo, line))
+    {
+        const auto colon = line.find (':');
+        if (colon != std::string::npos && juce::String (line.substr (0, colon)).trim() == "model name")
+            model = juce::String (line.substr (colon + 1)).trim().toStdString();
+    }
+
+    return model;
+}
 
 struct AboutFixture
 {
@@ -58,9 +77,8 @@ TEST (AboutPopup, TextsAndLayoutFollowTheWrapper)
         EXPECT_EQ (about.getBounds(), R (50, 50, 900, 820));
 
         const auto info = about.getInfoLabel().getText();
-        EXPECT_EQ (info, juce::String (NimbrelVersion::GetBuildNumberString()) + " / " + juce::SystemStats::getOperatingSystemName()
-                             + " / " + juce::SystemStats::getCpuModel() + " / " + GitHash::shortSha1 + " / " + c.description);
-        EXPECT_TRUE (info.endsWith (juce::String (" / ") + c.description));
+        EXPECT_EQ (info.toStdString(), std::string (NimbrelVersion::GetBuildNumberString()) + " / Linux / " + lastModelName()
+                                           + " / " + GitHash::shortSha1 + " / " + c.description);
         EXPECT_EQ (about.getTrademarkLabel().isVisible(), c.notice);
         EXPECT_EQ (about.getTrademarkLabel().getParentComponent() == &about, c.notice);
 

@@ -242,8 +242,23 @@ TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
     EXPECT_NE (dialog.flags & juce::FileBrowserComponent::warnAboutOverwriting, 0);
     EXPECT_NE (dialog.flags & juce::FileBrowserComponent::canSelectFiles, 0) << "the presets are listed and can be picked";
 
-    // Cancelled: nothing written, the request gone, the name unchanged.
+    // Cancelled: the empty path requested, which the model only removes;
+    // nothing written, the name unchanged.
+    struct RequestRecord : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override
+        {
+            if (property == PresetModel::RequestWriteToPath && tree.hasProperty (property))
+                paths.push_back (tree[property].toString().toStdString());
+        }
+
+        std::vector<std::string> paths;
+    } requests;
+    auto tree = f.library.tree();
+    tree.addListener (&requests);
     f.desktop.finishDialog ({});
+    tree.removeListener (&requests);
+    EXPECT_EQ (requests.paths, (std::vector<std::string> { "" }));
     EXPECT_FALSE (f.library.tree().hasProperty (PresetModel::RequestWriteToPath));
     EXPECT_EQ (f.library.currentName(), "init");
     EXPECT_EQ (f.library.folders.folder.file ("user").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);

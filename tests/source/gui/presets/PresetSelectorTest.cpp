@@ -6,6 +6,7 @@
 #include "support/FakeDesktop.h"
 #include "support/PenHost.h"
 #include "support/PresetLibrary.h"
+#include "support/TooltipReader.h"
 
 namespace
 {
@@ -67,6 +68,23 @@ TEST (PresetSelector, LaysOutArrowsNameAndIcons)
         EXPECT_EQ (f.button ((Part) part).getBounds(), expected[part]) << part;
         EXPECT_EQ (f.button ((Part) part).getParentComponent(), &f.panel) << part;
     }
+}
+
+TEST (PresetSelector, IconsExplainThemselves)
+{
+    SelectorFixture f ({});
+    const struct
+    {
+        Part part;
+        const char* text;
+    } cases[] = {
+        { Save, "Save current configuration as a preset" },
+        { Init, "Load init preset" },
+        { Modulations, "View all assigned modulations" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (nrltest::tooltipOver (f.host, f.library.data, f.button (c.part)), c.text) << c.part;
 }
 
 TEST (PresetSelector, NameFollowsTheCurrentPreset)
@@ -189,6 +207,43 @@ TEST (PresetSelector, ArrowsWithNoReachablePresetChangeNothing)
             EXPECT_EQ (f->openFolders(), folders) << part;
             EXPECT_EQ (f->library.currentName(), "init") << part;
         }
+    }
+}
+
+// Deleting the selected preset's file takes its node out of the tree; the
+// arrows then start again as on a library where nothing was selected.
+TEST (PresetSelector, ArrowsStartAgainAfterTheSelectedPresetIsDeleted)
+{
+    const struct
+    {
+        Part first;
+        int expected; // index into the remaining files; -1 for the root
+    } cases[] = {
+        { Next, 0 },
+        { Previous, -1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.first);
+        SelectorFixture f ({ "system/one.nimbrel", "system/two.nimbrel", "user/three.nimbrel" });
+        for (const auto* file : { "system/one.nimbrel", "system/two.nimbrel", "user/three.nimbrel" })
+            f.library.folders.folder.write (file, nrltest::stateSetting ("Macro_1", 0.5f));
+        f.library.folders.select ("two.nimbrel");
+        ASSERT_EQ (f.library.selected(), f.library.node ("two.nimbrel"));
+
+        ASSERT_TRUE (f.library.folders.folder.file ("system/two.nimbrel").deleteFile());
+        ASSERT_TRUE (orvtest::pumpUntil ([&] { return ! f.library.node ("two.nimbrel").isValid(); }, 10000));
+        const auto files = f.library.files();
+        ASSERT_EQ (files.size(), 2u);
+
+        f.click (c.first);
+        EXPECT_EQ (f.library.selected(), c.expected < 0 ? f.library.tree() : files[(size_t) c.expected]);
+
+        // From there on the arrows step as always.
+        f.click (Next);
+        EXPECT_EQ (f.library.selected(), files[c.expected < 0 ? 0 : 1]);
+        EXPECT_EQ (f.library.currentName(), files[c.expected < 0 ? 0 : 1].getProperty (orv::NameUpdateHandler::Key).toString());
     }
 }
 

@@ -155,6 +155,7 @@ TEST (VectorSpaceVisualizer, InitialViewDrawsTheGridAndOneDotPerVoice)
 TEST (VectorSpaceVisualizer, VoiceCountIsClampedToTheSixteenVoices)
 {
     ViewFixture f (true);
+    f.publish (latticePoint);
     const struct
     {
         double normalised;
@@ -167,8 +168,13 @@ TEST (VectorSpaceVisualizer, VoiceCountIsClampedToTheSixteenVoices)
     {
         // A damaged model, as no parameter can hold these.
         f.data.getParameterModel().setProperty ("VoiceCount", c.normalised, nullptr);
-        EXPECT_EQ (f.view.getVoiceCount(), c.voices) << c.normalised;
-        nrltest::snapshot (f.view); // reads no voice past the 16
+        SCOPED_TRACE (c.normalised);
+        EXPECT_EQ (f.view.getVoiceCount(), c.voices);
+
+        // It draws as many dots as it counts, and reads no voice past the 16.
+        const auto image = nrltest::snapshot (f.view);
+        for (std::size_t voice = 0; voice < nrl::MaxVoices; ++voice)
+            EXPECT_EQ (inkAround (image, f.view.mapPoint (latticePoint (voice))) > 3.0f, voice < c.voices) << voice;
     }
 }
 
@@ -200,6 +206,29 @@ TEST (VectorSpaceVisualizer, TransformedViewJoinsTheVoicesInAGlowingPolygon)
     EXPECT_GT (inside.getAlpha(), 0) << "the fill";
     EXPECT_LT (inside.getAlpha(), 0x10);
     EXPECT_EQ (image.getPixelAt (240, 20).getAlpha(), 0) << "far outside";
+
+    // Below the bottom edge (at y 205.5) only the glow shows: colour id 1 in
+    // strokes of alpha 0x4C, 0x25, 0x17, 0x0F and 0x0B, 2.7, 5.4 and 8.1
+    // pixels wide and the last two 85 to 100 % of 10.8 and 13.5. A pixel row
+    // d pixels below the edge spans d - 0.5 to d + 0.5: it sees each stroke
+    // over the part of that span within half the stroke's width.
+    const auto glow = nrl::Colours::get (&f.view, nrl::Colours::Disabled);
+    const auto covered = [] (std::initializer_list<std::pair<int, float>> strokes)
+    {
+        float clear = 1.0f;
+        for (const auto& [alpha, share] : strokes)
+            clear *= 1.0f - share * (float) alpha / 255.0f;
+        return 255.0f * (1.0f - clear);
+    };
+    const auto alphaAt = [&] (int row) { return (float) image.getPixelAt (125, row).getAlpha(); };
+
+    EXPECT_NEAR (alphaAt (206), covered ({ { 0x4C, 0.85f }, { 0x25, 1.0f }, { 0x17, 1.0f }, { 0x0F, 1.0f }, { 0x0B, 1.0f } }), 4.0f);
+    EXPECT_NEAR (alphaAt (208), covered ({ { 0x25, 0.2f }, { 0x17, 1.0f }, { 0x0F, 1.0f }, { 0x0B, 1.0f } }), 4.0f);
+    EXPECT_NEAR (alphaAt (209), covered ({ { 0x17, 0.55f }, { 0x0F, 1.0f }, { 0x0B, 1.0f } }), 4.0f);
+    EXPECT_GE (alphaAt (210), covered ({ { 0x0F, 0.09f }, { 0x0B, 1.0f } }) - 4.0f) << "the outer two, whatever their widths";
+    EXPECT_LE (alphaAt (210), covered ({ { 0x0F, 0.9f }, { 0x0B, 1.0f } }) + 4.0f);
+    EXPECT_EQ (alphaAt (213), 0.0f) << "past the widest glow";
+    EXPECT_TRUE (nrltest::sameColour (image.getPixelAt (125, 206).withAlpha (1.0f), glow.withAlpha (1.0f), 4)) << "in colour id 1";
 
     // Voice 4 lies off the triangle: sixteen voices reach it.
     f.publish ([&] (std::size_t voice) { return voice == 3 ? Point (0.9f, 0.9f) : triangle[voice % 3]; });

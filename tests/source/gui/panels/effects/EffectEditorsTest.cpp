@@ -3,9 +3,12 @@
 #include "gui/panels/ProcessorEditor.h"
 #include "gui/panels/effects/DistortionEditor.h"
 #include "gui/panels/effects/FilterEditor.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
+#include "support/TooltipReader.h"
 
 #include <limits>
+#include <map>
 
 namespace
 {
@@ -85,6 +88,108 @@ TEST (EffectEditors, ChildrenFillTheSlotAreaAtBothWidths)
                 EXPECT_EQ (editor->getChildComponent ((int) i)->getBounds(), c.children[i]) << i;
             }
         }
+    }
+}
+
+/** A control of an effect editor: its child index, the identifier of its
+    parameter before the slot index, and its help text (the type buttons
+    say "clip" in lower case where the type label says "Clip"). */
+struct EditorControl
+{
+    int child;
+    const char* parameter;
+    const char* tooltip;
+};
+
+const struct
+{
+    Type type;
+    std::vector<EditorControl> controls;
+} editorControls[] = {
+    { Type::Delay, { { 1, "DelayTime", "Delay Offset" }, { 4, "DelayFeedback", "Delay Feedback" }, { 7, "DelayMix", "Delay Mix" } } },
+    { Type::Diffuser,
+      { { 1, "DiffuserDelayTime", "Diffuser Offset" }, { 4, "DiffuserFeedback", "Diffuser Feedback" }, { 7, "DiffuserMix", "Diffuser Mix" } } },
+    { Type::Balance, { { 1, "BalancePan", "Panning" }, { 4, "BalanceGain", "Gain" } } },
+    { Type::Allpass, { { 0, "AllpassOrder", "Allpass Order" }, { 2, "AllpassCutoff", "Allpass Cutoff" } } },
+    { Type::Distortion,
+      { { 0, "DistortionType", "Bitcrush" },
+        { 1, "DistortionType", "Sample and Hold" },
+        { 2, "DistortionType", "Soft clip" },
+        { 3, "DistortionType", "Hard clip" },
+        { 4, "DistortionType", "Sine" },
+        { 5, "DistortionType", "Rectify" },
+        { 8, "DistortionAmount", "Distortion Amount" },
+        { 11, "DistortionMix", "Distortion Mix" } } },
+    { Type::Filter,
+      { { 0, "FilterType", "Low Pass" },
+        { 1, "FilterType", "High Pass" },
+        { 2, "FilterType", "Band Pass" },
+        { 3, "FilterType", "Band Stop" },
+        { 5, "FilterOrder", "Filter Order" },
+        { 7, "FilterCutoff", "Filter Cutoff" } } },
+};
+
+// Every control of every effect editor, in every slot, works on its own
+// parameter and on no other; a type button sets its own choice.
+TEST (EffectEditors, EachControlWorksOnItsOwnParameterInEachSlot)
+{
+    for (const auto& c : editorControls)
+    {
+        std::map<int, std::string> parameters;
+        for (const auto& control : c.controls)
+            parameters[control.child] = control.parameter;
+
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            SCOPED_TRACE (juce::String ((int) c.type) + " in slot " + juce::String (slot));
+            nrltest::FakeComponentData data;
+            nrltest::PenHost host;
+            auto editor = nrl::ProcessorEditor::ProcessorEditorFactory.at (c.type) (data, slot);
+            host.place (*editor, { 0, 0, 325, 122 });
+            std::set<int> operated;
+
+            for (int i = 0; i < editor->getNumChildComponents(); ++i)
+            {
+                auto& control = *editor->getChildComponent (i);
+                if (! nrltest::isParameterControl (control))
+                    continue;
+
+                SCOPED_TRACE (i);
+                nrltest::ParameterTouches touches (data);
+                nrltest::operate (host, control);
+                host.closeAllPopups();
+                operated.insert (i);
+
+                const auto found = parameters.find (i);
+                ASSERT_NE (found, parameters.end()) << "a control the table does not know";
+                const auto id = found->second + std::to_string (slot) + "_Effect";
+                EXPECT_EQ (touches.touched, std::set<std::string> { id });
+
+                if (dynamic_cast<nrl::ParameterSetterButton*> (&control) != nullptr)
+                {
+                    const auto buttons = c.type == Type::Distortion ? 6 : 4;
+                    EXPECT_FLOAT_EQ (data.getParameter (juce::Identifier (id))->getValue(), (float) i / (float) (buttons - 1));
+                }
+            }
+
+            for (const auto& [index, id] : parameters)
+                EXPECT_TRUE (operated.count (index) > 0) << index << " " << id << " is no control";
+        }
+    }
+}
+
+TEST (EffectEditors, TooltipsNameEachControl)
+{
+    for (const auto& c : editorControls)
+    {
+        SCOPED_TRACE ((int) c.type);
+        nrltest::FakeComponentData data;
+        nrltest::PenHost host;
+        auto editor = nrl::ProcessorEditor::ProcessorEditorFactory.at (c.type) (data, 1);
+        host.place (*editor, { 0, 0, 325, 122 });
+
+        for (const auto& control : c.controls)
+            EXPECT_EQ (nrltest::tooltipOver (host, data, *editor->getChildComponent (control.child)), control.tooltip) << control.child;
     }
 }
 

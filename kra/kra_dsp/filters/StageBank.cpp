@@ -3,9 +3,10 @@ namespace kra::dsp
 namespace
 {
 // The lanes one run of the pipeline takes. The baseline copy runs the
-// cascades eight at a time. In the AVX2 copy one run takes all the cascades:
-// four lanes leave one stage's division waiting on the last, sixteen cost
-// four times the work of four, and both show in the figures.
+// cascades eight at a time. The AVX2 copy runs them all in one run of 4, 8
+// or 16 lanes: with one width, runs of four leave each division waiting on
+// the one before, and sixteen lanes for four cascades are four times the
+// work, both 25 to 40 % slower in the benchmarks.
 constexpr size_t BaselineLanes = 8;
 
 constexpr size_t avx2LanesPerRun (size_t numLanes) noexcept

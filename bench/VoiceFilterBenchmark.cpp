@@ -78,6 +78,9 @@ template <typename Processor>
 void effect (benchmark::State& state, bool gliding)
 {
     Processor processor;
+    // The chain's scratch, which its cascade effects share.
+    kra::dsp::StageBank bank;
+    processor.setStageBank (&bank);
     processor.setSampleRate (SampleRate);
     configure (processor);
     Cutoffs cutoffs (gliding);

@@ -10,24 +10,28 @@ filter=${5:-'ProcessBlock/(WorstCase/voices:(4|16)|StarterPreset|StarterMix/voic
 out=$(mktemp -d)
 for round in $(seq "$rounds"); do
     for which in old new; do
+        # JSON: the case families report different counters, which CSV
+        # output cannot mix.
         taskset -c "$core" "${!which}" --benchmark_filter="$filter" --benchmark_min_time=0.5 \
-            --benchmark_format=csv 2>/dev/null | grep '^"ProcessBlock' >>"$out/$which.csv"
+            --benchmark_format=json >"$out/$which.$round.json" 2>/dev/null
     done
 done
-python3 - "$out" <<'PY'
-import csv, statistics, sys, os
-def medians(path):
+python3 - "$out" "$rounds" <<'PY'
+import json, statistics, sys, os
+per_second = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
+def medians(which):
     times = {}
-    for row in csv.reader(open(path)):
-        times.setdefault(row[0], []).append(float(row[3]))
+    for round in range(1, int(sys.argv[2]) + 1):
+        for run in json.load(open(os.path.join(sys.argv[1], f"{which}.{round}.json")))["benchmarks"]:
+            # cpu_time per 512-sample block at 48 kHz -> ms per second of audio
+            ms = run["cpu_time"] * per_second[run["time_unit"]] * 48000 / 512
+            times.setdefault(run["name"], []).append(ms)
     return {name: statistics.median(values) for name, values in times.items()}
-old = medians(os.path.join(sys.argv[1], "old.csv"))
-new = medians(os.path.join(sys.argv[1], "new.csv"))
+old, new = medians("old"), medians("new")
 print(f"{'case':44} {'before':>9} {'after':>9} {'ratio':>6}")
 for name in new:
     if name in old:
-        # cpu_time in microseconds per 512-sample block -> ms per second of audio
-        b, a = old[name] / 1000 * 48000 / 512, new[name] / 1000 * 48000 / 512
+        b, a = old[name], new[name]
         print(f"{name:44} {b:9.2f} {a:9.2f} {b / a:6.2f}")
 PY
 rm -r "$out"

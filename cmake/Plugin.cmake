@@ -21,13 +21,15 @@ file(GLOB_RECURSE NIMBREL_PRODUCT_SOURCES CONFIGURE_DEPENDS
 target_sources(Nimbrel PRIVATE ${NIMBREL_PRODUCT_SOURCES})
 
 # Warnings on our own code only; JUCE's sources compile in the same target.
-# GCC's note on passing AVX vectors (-Wpsabi) concerns calls between files
-# built for different targets, which the run-time AVX2 copies never make.
+# GCC's note on passing vectors (-Wpsabi) marks a function that takes or
+# returns AVX vectors while compiled without AVX: called from an AVX2 copy,
+# it receives its arguments in the wrong registers. Every helper of those
+# copies is inlined by force, so the note is an error.
 file(GLOB_RECURSE NIMBREL_MODULE_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/kra/*.cpp
     ${CMAKE_SOURCE_DIR}/orv/*.cpp)
 set_source_files_properties(${NIMBREL_PRODUCT_SOURCES} ${NIMBREL_MODULE_SOURCES}
-    PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wnon-virtual-dtor;-Wno-missing-field-initializers;-Wno-psabi")
+    PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wnon-virtual-dtor;-Wno-missing-field-initializers;-Werror=psabi")
 
 target_include_directories(Nimbrel PUBLIC
     ${CMAKE_SOURCE_DIR}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then either starts the Standalone app
-# (`app`) or runs every test through CTest (`test`), in a normal build and in
-# one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# (`app`) or runs every test through CTest (`test`), in a normal (Release)
+# build and in an unoptimised (Debug) one with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -32,10 +33,10 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() { # build dir, extra cmake arguments...
-    local dir=$1
-    shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
+configure_and_build() { # build dir, build type, extra cmake arguments...
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@"
     cmake --build "$dir" -j "$jobs"
 }
 
@@ -50,7 +51,7 @@ run_tests() { # build dir
 case "$mode" in
     app)
         install_missing
-        configure_and_build "$root/build/release"
+        configure_and_build "$root/build/release" Release
         mkdir -p "$HOME/.vst3"
         rm -rf "$HOME/.vst3/Nimbrel.vst3"
         cp -r "$root/build/release/Nimbrel_artefacts/Release/VST3/Nimbrel.vst3" "$HOME/.vst3/"
@@ -58,9 +59,9 @@ case "$mode" in
         ;;
     test)
         install_missing
-        configure_and_build "$root/build/release"
+        configure_and_build "$root/build/release" Release
         run_tests "$root/build/release"
-        configure_and_build "$root/build/sanitize" -DNIMBREL_SANITIZE=ON -DNIMBREL_BUILD_BENCHMARKS=OFF
+        configure_and_build "$root/build/sanitize" Debug -DNIMBREL_SANITIZE=ON -DNIMBREL_BUILD_BENCHMARKS=OFF
         ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             run_tests "$root/build/sanitize"
         ;;

@@ -32,6 +32,14 @@ NimBrelProcessor::NimBrelProcessor (ParameterDirector& director)
     for (auto& slot : balanceBank)
         for (std::size_t channel = 0; channel < slot.size(); ++channel)
             slot[channel].setChannel (static_cast<int> (channel));
+
+    const auto shareStageBank = [this] (auto& bank) {
+        for (auto& slot : bank)
+            for (auto& processor : slot)
+                processor.setStageBank (&stageBank);
+    };
+    shareStageBank (allpassBank);
+    shareStageBank (filterBank);
 }
 
 void NimBrelProcessor::defineParameters (ParameterDirector& director)

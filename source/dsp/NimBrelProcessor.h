@@ -140,6 +140,9 @@ private:
 
     bool prepared = false;
     std::size_t blockCapacity = 0; // samples the voice buffers hold
+    // The scratch every filter and allpass instance runs its voices in: the
+    // slots and channels run one at a time.
+    kra::dsp::StageBank stageBank;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimBrelProcessor)
 };

@@ -4,6 +4,7 @@
 #include "dsp/effects/distortion/BitCrush.h"
 #include "parameters/VoiceParameters.h"
 #include "plugin/PluginProcessor.h"
+#include "support/KernelPaths.h"
 #include "support/TestSignals.h"
 
 #include <cstring>
@@ -17,11 +18,7 @@ namespace
 using kra::dsp::KernelPath;
 using Type = nrl::IEffectProcessor::Type;
 
-/** Puts the fastest path back however a test ends. */
-struct KernelPathRestorer
-{
-    ~KernelPathRestorer() { kra::dsp::setKernelPath (kra::dsp::getFastestKernelPath()); }
-};
+using nrl::test::KernelPathRestorer;
 
 struct PathCase
 {
@@ -103,102 +100,93 @@ void moveParameters (NimbrelAudioProcessor& processor, int block)
     }
 }
 
-class KernelPathsTest : public ::testing::TestWithParam<PathCase>
+class KernelPathsTest : public ::testing::TestWithParam<std::tuple<PathCase, KernelPath>>
 {
 };
 
-TEST_P (KernelPathsTest, OptimisedPathsGiveThePlainReferenceBitForBit)
+// Equal to the plain reference, and not by passing the input through: the
+// chain must change the signal.
+TEST_P (KernelPathsTest, OptimisedPathGivesThePlainReferenceBitForBit)
 {
-    const auto& c = GetParam();
+    const auto& [c, path] = GetParam();
+
+    if (! nrl::test::canRun (path))
+        GTEST_SKIP() << "no AVX2 on this processor";
+
     KernelPathRestorer restorer;
-
-    std::vector<KernelPath> optimisedPaths { KernelPath::Baseline };
-
-    if (kra::dsp::getFastestKernelPath() == KernelPath::Avx2)
-        optimisedPaths.push_back (KernelPath::Avx2);
-
     const auto numSamples = (int) c.sampleRate; // one second
     const auto left = nrl::test::noise ((size_t) numSamples, 0.9f, 3);
     const auto right = nrl::test::noise ((size_t) numSamples, 0.9f, 4);
 
-    for (const auto path : optimisedPaths)
+    NimbrelAudioProcessor plain;
+    NimbrelAudioProcessor optimised;
+    setUp (plain, c);
+    setUp (optimised, c);
+
+    juce::MidiBuffer midi;
+    int block = 0;
+    auto changed = false;
+
+    for (int start = 0; start < numSamples; start += c.blockSize, ++block)
     {
-        SCOPED_TRACE (path == KernelPath::Avx2 ? "AVX2" : "baseline");
+        const auto length = std::min (c.blockSize, numSamples - start);
 
-        NimbrelAudioProcessor plain;
-        NimbrelAudioProcessor optimised;
-        setUp (plain, c);
-        setUp (optimised, c);
-
-        juce::MidiBuffer midi;
-        int block = 0;
-
-        for (int start = 0; start < numSamples; start += c.blockSize, ++block)
+        if (start <= numSamples / 2 && start + length > numSamples / 2 && c.laterVoices > 0)
         {
-            const auto length = std::min (c.blockSize, numSamples - start);
+            setVoices (plain, c.laterVoices);
+            setVoices (optimised, c.laterVoices);
+        }
 
-            if (start <= numSamples / 2 && start + length > numSamples / 2 && c.laterVoices > 0)
+        moveParameters (plain, block);
+        moveParameters (optimised, block);
+
+        juce::AudioBuffer<float> reference (2, length);
+        reference.copyFrom (0, 0, left.data() + start, length);
+        reference.copyFrom (1, 0, right.data() + start, length);
+        juce::AudioBuffer<float> result (reference);
+
+        kra::dsp::setKernelPath (KernelPath::Plain);
+        plain.processBlock (reference, midi);
+        kra::dsp::setKernelPath (path);
+        optimised.processBlock (result, midi);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            const auto* expected = reference.getReadPointer (channel);
+            const auto* actual = result.getReadPointer (channel);
+            const auto* input = (channel == 0 ? left : right).data() + start;
+            changed = changed || std::memcmp (expected, input, sizeof (float) * (size_t) length) != 0;
+
+            if (std::memcmp (expected, actual, sizeof (float) * (size_t) length) != 0)
             {
-                setVoices (plain, c.laterVoices);
-                setVoices (optimised, c.laterVoices);
-            }
+                int i = 0;
 
-            moveParameters (plain, block);
-            moveParameters (optimised, block);
+                while (std::memcmp (expected + i, actual + i, sizeof (float)) == 0)
+                    ++i;
 
-            juce::AudioBuffer<float> reference (2, length);
-            reference.copyFrom (0, 0, left.data() + start, length);
-            reference.copyFrom (1, 0, right.data() + start, length);
-            juce::AudioBuffer<float> result (reference);
-
-            kra::dsp::setKernelPath (KernelPath::Plain);
-            plain.processBlock (reference, midi);
-            kra::dsp::setKernelPath (path);
-            optimised.processBlock (result, midi);
-
-            for (int channel = 0; channel < 2; ++channel)
-            {
-                const auto* expected = reference.getReadPointer (channel);
-                const auto* actual = result.getReadPointer (channel);
-
-                if (std::memcmp (expected, actual, sizeof (float) * (size_t) length) != 0)
-                {
-                    int i = 0;
-
-                    while (std::memcmp (expected + i, actual + i, sizeof (float)) == 0)
-                        ++i;
-
-                    FAIL() << "channel " << channel << ", sample " << start + i << ": " << expected[i] << " plain, "
-                           << actual[i] << " optimised";
-                }
+                FAIL() << "channel " << channel << ", sample " << start + i << ": " << expected[i] << " plain, " << actual[i]
+                       << " optimised";
             }
         }
     }
+
+    EXPECT_TRUE (changed) << "the output is the input";
 }
 
 INSTANTIATE_TEST_SUITE_P (
     Cases,
     KernelPathsTest,
-    ::testing::Values (PathCase { "WorstCase16Voices48k512", true, 16, 11, 48000.0, 512 },
-                       PathCase { "WorstCase4Voices44k32", true, 4, 7, 44100.0, 32 },
-                       PathCase { "WorstCase3Voices96k4096", true, 3, 16, 96000.0, 4096 },
-                       PathCase { "WorstCase9Voices48k333", true, 9, 1, 48000.0, 333 },
-                       PathCase { "StarterPreset48k512", false, 0, 0, 48000.0, 512 },
-                       PathCase { "StarterPreset44k64", false, 0, 13, 44100.0, 64 },
-                       PathCase { "StarterPreset16Voices88k1024", false, 16, 5, 88200.0, 1024 }),
-    [] (const auto& info) { return std::string (info.param.name); });
-
-// A fast path that runs no different code would pass the test above for
-// nothing: the paths must really be selectable.
-TEST (KernelPaths, TheSelectedPathIsTheOneReported)
-{
-    KernelPathRestorer restorer;
-
-    kra::dsp::setKernelPath (KernelPath::Plain);
-    EXPECT_EQ (kra::dsp::getKernelPath(), KernelPath::Plain);
-    kra::dsp::setKernelPath (KernelPath::Avx2);
-    EXPECT_EQ (kra::dsp::getKernelPath(), kra::dsp::getFastestKernelPath());
-}
+    ::testing::Combine (::testing::Values (PathCase { "WorstCase16Voices48k512", true, 16, 11, 48000.0, 512 },
+                                           PathCase { "WorstCase4Voices44k32", true, 4, 7, 44100.0, 32 },
+                                           PathCase { "WorstCase3Voices96k4096", true, 3, 16, 96000.0, 4096 },
+                                           PathCase { "WorstCase9Voices48k333", true, 9, 1, 48000.0, 333 },
+                                           PathCase { "StarterPreset48k512", false, 0, 0, 48000.0, 512 },
+                                           PathCase { "StarterPreset44k64", false, 0, 13, 44100.0, 64 },
+                                           PathCase { "StarterPreset16Voices88k1024", false, 16, 5, 88200.0, 1024 }),
+                        ::testing::ValuesIn (nrl::test::optimisedKernelPaths)),
+    [] (const auto& info) {
+        return std::string (std::get<0> (info.param).name) + "_" + nrl::test::kernelPathName (std::get<1> (info.param));
+    });
 
 // The vectorised rounding of the bit crusher against the library's.
 TEST (KernelPaths, BitCrushRoundsAsTheLibraryDoes)
@@ -234,7 +222,7 @@ TEST (KernelPaths, BitCrushRoundsAsTheLibraryDoes)
         kra::dsp::setKernelPath (KernelPath::Plain);
         nrl::BitCrush().process (expected, amount, mix);
 
-        for (const auto path : { KernelPath::Baseline, KernelPath::Avx2 })
+        for (const auto path : nrl::test::optimisedKernelPaths)
         {
             auto actual = input;
             kra::dsp::setKernelPath (path);

@@ -19,7 +19,14 @@ struct Stage
         const auto highPassGain = coefficients.highPassGain.getNextValue();
         const auto bandPassGain = coefficients.bandPassGain.getNextValue();
         const auto lowPassGain = coefficients.lowPassGain.getNextValue();
+        output = run (input, state1, state2, gain, r, highPassGain, bandPassGain, lowPassGain);
+    }
 
+    /** The arithmetic of one sample through a stage with the given ramp
+        values: moves the states on and returns the output. */
+    KRA_DSP_ALWAYS_INLINE static double run (double input, double& state1, double& state2, double gain, double r, double highPassGain, double bandPassGain,
+                       double lowPassGain) noexcept
+    {
         const auto highPass = (input - (2.0 * r + gain) * state1 - state2) / (1.0 + 2.0 * r * gain + gain * gain);
         const auto bandPass = gain * highPass + state1;
         const auto lowPass = gain * bandPass + state2;
@@ -27,7 +34,7 @@ struct Stage
         state1 = state1 + 2.0 * gain * highPass;
         state2 = state2 + 2.0 * gain * bandPass;
 
-        output = highPassGain * highPass + bandPassGain * bandPass + lowPassGain * lowPass;
+        return highPassGain * highPass + bandPassGain * bandPass + lowPassGain * lowPass;
     }
 
     /** Clears the signal state and the stored design; the ramps stay. */

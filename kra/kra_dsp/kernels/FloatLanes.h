@@ -28,16 +28,20 @@ struct FloatLanes
 {
     static constexpr size_t Width = std::min<size_t> (L, 8);
     static constexpr size_t Count = L / Width;
+    static_assert (L > 0 && L % Width == 0, "the lanes must fill whole vectors");
     using Vector = typename FloatVectorOf<Width>::Type;
 
-    /** Applies f to the arguments' vectors, one vector at a time. */
+    /** Calls f (result, arguments...) for each vector of the arguments.
+        Vectors go in and out by reference: a helper that takes or returns
+        an AVX vector by value has another calling convention in baseline
+        code than in AVX2 code, which -Wpsabi reports. */
     template <typename F, typename... Args>
     KRA_DSP_ALWAYS_INLINE static FloatLanes map (F&& f, const Args&... args) noexcept
     {
         FloatLanes result;
 
         for (size_t c = 0; c < Count; ++c)
-            result.vectors[c] = f (args.vectors[c]...);
+            f (result.vectors[c], args.vectors[c]...);
 
         return result;
     }
@@ -48,25 +52,25 @@ struct FloatLanes
 template <size_t L>
 KRA_DSP_ALWAYS_INLINE FloatLanes<L> operator+ (const FloatLanes<L>& a, const FloatLanes<L>& b) noexcept
 {
-    return FloatLanes<L>::map ([] (auto x, auto y) { return x + y; }, a, b);
+    return FloatLanes<L>::map ([] (auto& r, const auto& x, const auto& y) KRA_DSP_INLINE_LAMBDA { r = x + y; }, a, b);
 }
 
 template <size_t L>
 KRA_DSP_ALWAYS_INLINE FloatLanes<L> operator* (const FloatLanes<L>& a, const FloatLanes<L>& b) noexcept
 {
-    return FloatLanes<L>::map ([] (auto x, auto y) { return x * y; }, a, b);
+    return FloatLanes<L>::map ([] (auto& r, const auto& x, const auto& y) KRA_DSP_INLINE_LAMBDA { r = x * y; }, a, b);
 }
 
 template <size_t L>
 KRA_DSP_ALWAYS_INLINE FloatLanes<L> operator* (const FloatLanes<L>& a, float b) noexcept
 {
-    return FloatLanes<L>::map ([b] (auto x) { return x * b; }, a);
+    return FloatLanes<L>::map ([b] (auto& r, const auto& x) KRA_DSP_INLINE_LAMBDA { r = x * b; }, a);
 }
 
 template <size_t L>
 KRA_DSP_ALWAYS_INLINE FloatLanes<L> operator- (float a, const FloatLanes<L>& b) noexcept
 {
-    return FloatLanes<L>::map ([a] (auto x) { return a - x; }, b);
+    return FloatLanes<L>::map ([a] (auto& r, const auto& x) KRA_DSP_INLINE_LAMBDA { r = a - x; }, b);
 }
 
 /** Lanes made of valueOf (lane) for every lane, built in registers: lanes

@@ -47,6 +47,14 @@ decltype (auto) dispatchKernel (Plain&& plain, Baseline&& baseline, Avx2&& avx2)
     }
 }
 
+/** For a kernel with one optimised loop for every instruction set: calls
+    plain() on the plain path and optimised() on the others. */
+template <typename Plain, typename Optimised>
+decltype (auto) dispatchKernel (Plain&& plain, Optimised&& optimised)
+{
+    return dispatchKernel (plain, optimised, optimised);
+}
+
 } // namespace kra::dsp
 
 // Marks the AVX2 copy of a loop. No "fma" in the target: with it the

@@ -117,79 +117,133 @@ void SafetyLimiter::process (float* left, float* right, int numSamples) noexcept
     if (leftRing.samples.empty())
         return;
 
-    // The plain reference works out both levels on every sample; the fast
-    // path only where they can differ from the last ones, with the same
-    // results.
-    const auto plain = getKernelPath() == KernelPath::Plain;
     const auto wholeDelay = static_cast<int> (lookaheadSamples);
     const auto fraction = lookaheadSamples - static_cast<float> (wholeDelay);
 
+    dispatchKernel ([&] { processPlain (left, right, numSamples, wholeDelay, fraction); },
+                    [&] { processSkippingRepeats (left, right, numSamples, wholeDelay, fraction); });
+}
+
+/** The reference: both levels and the gain worked out afresh on every sample. */
+void SafetyLimiter::processPlain (float* left, float* right, int numSamples, int wholeDelay, float fraction) noexcept
+{
     for (int n = 0; n < numSamples; ++n)
     {
-        // Whatever comes in, rings, window and output stay finite.
-        const auto inLeft = finiteOrZero (left[n]);
-        const auto inRight = finiteOrZero (right[n]);
+        auto frame = takeFrame (left[n], right[n], wholeDelay, fraction);
+        rmsDb = toDecibels (rms);
+        const auto peakDb = toDecibels (peakOf (frame));
+        updateEnvelope ([peakDb] { return peakDb; });
 
-        leftRing.write (inLeft);
-        rightRing.write (inRight);
-
-        auto delayedLeft = (1.0f - fraction) * leftRing.read (wholeDelay - 1) + fraction * leftRing.read (wholeDelay);
-        auto delayedRight = (1.0f - fraction) * rightRing.read (wholeDelay - 1) + fraction * rightRing.read (wholeDelay);
-
-        if (decimationCounter++ >= 5)
-        {
-            decimationCounter = 0;
-            updateRms (inLeft, inRight);
-            rmsDb = toDecibels (rms);
-        }
-
-        // The RMS level changes only when the window moves.
-        if (plain)
-            rmsDb = toDecibels (rms);
-
-        // The peak decides only when the RMS level sits exactly on the
-        // threshold and no attack runs; elsewhere the comparison never
-        // reads it.
-        const auto peakDb = [&] { return toDecibels (std::max (std::abs (delayedLeft), std::abs (delayedRight))); };
-        const auto plainPeakDb = plain ? peakDb() : 0.0f;
-
-        if (rmsDb < thresholdDb)
-        {
-            if (! envelope.isAttackIdle())
-                envelope.startRelease();
-        }
-        else if ((rmsDb > thresholdDb || (plain ? plainPeakDb : peakDb()) > thresholdDb + peakMarginDb) && envelope.isAttackIdle())
-        {
-            envelope.startAttack();
-        }
-
-        const auto over = rmsDb - thresholdDb;
-        const auto reduction = over - over / ratio;
         const auto env = envelope.getNextValue();
+        const auto reduction = reductionDb();
 
         if (reduction > 0.0f)
         {
-            // Held at 1 while the level stays above the threshold, the
-            // envelope repeats the last exponent: its power is known.
-            if (plain || env != lastEnvelope || reduction != lastReduction)
-            {
-                lastEnvelope = env;
-                lastReduction = reduction;
-                lastGain = static_cast<float> (juce::jlimit (0.0, 1.0, std::pow (10.0, -static_cast<double> (env) * static_cast<double> (reduction) / 20.0)));
-            }
-
-            moveGainTowards (lastGain);
-            delayedLeft *= currentGain;
-            delayedRight *= currentGain;
-        }
-        else
-        {
-            moveGainTowards (1.0f);
+            lastEnvelope = env;
+            lastReduction = reduction;
+            lastGain = gainFor (env, reduction);
         }
 
-        left[n] = juce::jlimit (-outputCeiling, outputCeiling, delayedLeft);
-        right[n] = juce::jlimit (-outputCeiling, outputCeiling, delayedRight);
+        giveFrame (frame, reduction, left[n], right[n]);
     }
+}
+
+/** The same results with less work: the RMS level only where the window
+    moved, the peak only where the comparison reads it, and the gain only
+    where the envelope or the reduction changed. */
+void SafetyLimiter::processSkippingRepeats (float* left, float* right, int numSamples, int wholeDelay, float fraction) noexcept
+{
+    for (int n = 0; n < numSamples; ++n)
+    {
+        auto frame = takeFrame (left[n], right[n], wholeDelay, fraction);
+        updateEnvelope ([&frame] { return toDecibels (peakOf (frame)); });
+
+        const auto env = envelope.getNextValue();
+        const auto reduction = reductionDb();
+
+        // Held at 1 while the level stays above the threshold, the envelope
+        // repeats the last exponent: its power is known.
+        if (reduction > 0.0f && (env != lastEnvelope || reduction != lastReduction))
+        {
+            lastEnvelope = env;
+            lastReduction = reduction;
+            lastGain = gainFor (env, reduction);
+        }
+
+        giveFrame (frame, reduction, left[n], right[n]);
+    }
+}
+
+SafetyLimiter::Frame SafetyLimiter::takeFrame (float left, float right, int wholeDelay, float fraction) noexcept
+{
+    // Whatever comes in, rings, window and output stay finite.
+    const auto inLeft = finiteOrZero (left);
+    const auto inRight = finiteOrZero (right);
+
+    leftRing.write (inLeft);
+    rightRing.write (inRight);
+
+    const Frame delayed { (1.0f - fraction) * leftRing.read (wholeDelay - 1) + fraction * leftRing.read (wholeDelay),
+                          (1.0f - fraction) * rightRing.read (wholeDelay - 1) + fraction * rightRing.read (wholeDelay) };
+
+    // The RMS level changes only when the window moves.
+    if (decimationCounter++ >= 5)
+    {
+        decimationCounter = 0;
+        updateRms (inLeft, inRight);
+        rmsDb = toDecibels (rms);
+    }
+
+    return delayed;
+}
+
+float SafetyLimiter::peakOf (const Frame& frame) noexcept
+{
+    return std::max (std::abs (frame.left), std::abs (frame.right));
+}
+
+// The peak decides only when the RMS level sits exactly on the threshold and
+// no attack runs; elsewhere the comparison never reads it.
+template <typename PeakDb>
+void SafetyLimiter::updateEnvelope (PeakDb&& peakDb) noexcept
+{
+    if (rmsDb < thresholdDb)
+    {
+        if (! envelope.isAttackIdle())
+            envelope.startRelease();
+    }
+    else if ((rmsDb > thresholdDb || peakDb() > thresholdDb + peakMarginDb) && envelope.isAttackIdle())
+    {
+        envelope.startAttack();
+    }
+}
+
+float SafetyLimiter::reductionDb() const noexcept
+{
+    const auto over = rmsDb - thresholdDb;
+    return over - over / ratio;
+}
+
+float SafetyLimiter::gainFor (float env, float reduction) noexcept
+{
+    return static_cast<float> (juce::jlimit (0.0, 1.0, std::pow (10.0, -static_cast<double> (env) * static_cast<double> (reduction) / 20.0)));
+}
+
+void SafetyLimiter::giveFrame (Frame frame, float reduction, float& left, float& right) noexcept
+{
+    if (reduction > 0.0f)
+    {
+        moveGainTowards (lastGain);
+        frame.left *= currentGain;
+        frame.right *= currentGain;
+    }
+    else
+    {
+        moveGainTowards (1.0f);
+    }
+
+    left = juce::jlimit (-outputCeiling, outputCeiling, frame.left);
+    right = juce::jlimit (-outputCeiling, outputCeiling, frame.right);
 }
 
 } // namespace kra::dsp

@@ -56,6 +56,25 @@ private:
     void updateRms (float left, float right) noexcept;
     void moveGainTowards (float target) noexcept;
 
+    /** One sample frame, delayed. */
+    struct Frame
+    {
+        float left, right;
+    };
+
+    void processPlain (float* left, float* right, int numSamples, int wholeDelay, float fraction) noexcept;
+    void processSkippingRepeats (float* left, float* right, int numSamples, int wholeDelay, float fraction) noexcept;
+    /** Takes an input frame into the rings and the RMS window and gives the
+        delayed one. */
+    Frame takeFrame (float left, float right, int wholeDelay, float fraction) noexcept;
+    static float peakOf (const Frame& frame) noexcept;
+    template <typename PeakDb>
+    void updateEnvelope (PeakDb&& peakDb) noexcept;
+    float reductionDb() const noexcept;
+    static float gainFor (float env, float reduction) noexcept;
+    /** Applies the gain for the reduction and writes the frame, clipped. */
+    void giveFrame (Frame frame, float reduction, float& left, float& right) noexcept;
+
     // Settings
     float thresholdDb = 3.0f;
     float ratio = 1000.0f;

@@ -49,7 +49,8 @@ public:
         designs.invalidate();
     }
 
-    /** Voice v through voice filter v, sample by sample. */
+    /** Voice v through voice filter v, sample by sample: all voices side
+        by side in the shared bank, or each alone without one. */
     void process (VoiceBuffers& voices) override
     {
         const auto numVoices = std::min (voices.size(), MaxVoices);
@@ -64,8 +65,20 @@ public:
             numSamples = std::min (numSamples, voices[v].size());
         }
 
-        bank.process (std::span (cascades).first (numVoices), std::span (samples).first (numVoices), numSamples);
+        if (bank == nullptr)
+        {
+            for (std::size_t v = 0; v < numVoices; ++v)
+                kra::dsp::StageBank::processAlone (*cascades[v], samples[v], numSamples);
+
+            return;
+        }
+
+        bank->process (std::span (cascades).first (numVoices), std::span (samples).first (numVoices), numSamples);
     }
+
+    /** The scratch the voices run in; the bank is shared by every cascade
+        effect of the chain, as they run one at a time. Null: none. */
+    void setStageBank (kra::dsp::StageBank* sharedBank) noexcept { bank = sharedBank; }
 
     /** Added stages start zeroed; no coefficients change until the next
         calculateFilterCoefficients. */
@@ -110,7 +123,8 @@ protected:
     CutoffDesignCache designs;
 
 private:
-    kra::dsp::StageBank<MaxOrder> bank;
+    static_assert (MaxOrder <= kra::dsp::StageBank::MaxStages, "every order runs in the bank");
+    kra::dsp::StageBank* bank = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (CascadeVoiceProcessor)
 };

@@ -34,7 +34,7 @@ public:
 
     /** Takes the moving state of the first numLines lines (at most L). */
     template <typename Lines>
-    DelayLineLanes (Lines& lines, std::size_t numLines) noexcept
+    KRA_DSP_ALWAYS_INLINE DelayLineLanes (Lines& lines, std::size_t numLines) noexcept
         : numLanes (std::min (numLines, L))
     {
         for (std::size_t k = 0; k < L; ++k)
@@ -61,7 +61,7 @@ public:
 
     /** Hands the positions and delays back to the lines. */
     template <typename Lines>
-    void finish (Lines& lines) const noexcept
+    KRA_DSP_ALWAYS_INLINE void finish (Lines& lines) const noexcept
     {
         for (std::size_t k = 0; k < numLanes; ++k)
         {
@@ -74,10 +74,10 @@ public:
     KRA_DSP_ALWAYS_INLINE FloatLanes<L> read() noexcept
     {
         {
-            const auto glide = [] (auto c, auto t, auto step) {
+            const auto glide = [] (auto& next, const auto& c, const auto& t, const auto& step) KRA_DSP_INLINE_LAMBDA {
                 const auto up = c + step;
                 const auto down = c - step;
-                return c < t ? (up >= t ? t : up) : (c > t ? (down <= t ? t : down) : c);
+                next = c < t ? (up >= t ? t : up) : (c > t ? (down <= t ? t : down) : c);
             };
             storeLanes (current, FloatLanes<L>::map (glide, loadLanes (current), loadLanes (target), loadLanes (step)));
         }
@@ -99,11 +99,11 @@ public:
         });
 
         // DelayLine::interpolate, lane by lane.
-        const auto interpolate = [] (auto va, auto vb, auto f) {
+        const auto interpolate = [] (auto& out, const auto& va, const auto& vb, const auto& f) KRA_DSP_INLINE_LAMBDA {
             const auto across = f * vb + (1.0f - f) * va;
             const auto along = va + f * (vb - va);
             const auto straddles = ((va <= 0.0f) & (vb >= 0.0f)) | ((va >= 0.0f) & (vb <= 0.0f));
-            return straddles ? across : along;
+            out = straddles ? across : along;
         };
         return FloatLanes<L>::map (interpolate, a, b, fraction);
     }

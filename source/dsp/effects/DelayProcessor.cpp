@@ -109,21 +109,17 @@ void DelayProcessor::process (VoiceBuffers& voices)
 
     const auto block = std::span<float* const> (samples).first (numVoices);
 
-    // Voices side by side need one length, which the chain's voices always
-    // have; one voice has nothing to run beside it.
-    if (numVoices == 1 || ! sameLengths || kra::dsp::getKernelPath() == kra::dsp::KernelPath::Plain)
-    {
+    const auto plain = [&] {
         for (std::size_t v = 0; v < numVoices; ++v)
             delayPlain (lines[v], samples[v], voices[v].size());
-    }
-    else if (kra::dsp::getKernelPath() == kra::dsp::KernelPath::Avx2)
-    {
-        delayAvx2 (lines, block, length);
-    }
+    };
+
+    // Voices side by side need one length, which the chain's voices always
+    // have; one voice has nothing to run beside it.
+    if (numVoices == 1 || ! sameLengths)
+        plain();
     else
-    {
-        delayBaseline (lines, block, length);
-    }
+        kra::dsp::dispatchKernel (plain, [&] { delayBaseline (lines, block, length); }, [&] { delayAvx2 (lines, block, length); });
 
     for (std::size_t v = 0; v < numVoices; ++v)
         lines.setRampFromBlockLength (lines[v], voices[v].size());

@@ -19,9 +19,9 @@ constexpr std::uint32_t SignBit = 0x80000000u;
 constexpr std::uint32_t TwoToThe23 = 0x4b000000u; // the first float with no fraction bits
 constexpr std::uint32_t OneHalf = 0x3f000000u;
 
-/** BitCrush::roundHalfAwayFromZero on eight lanes, with the same steps
-    written as vector operations. */
-KRA_DSP_ALWAYS_INLINE Floats roundEightHalfAwayFromZero (Floats x) noexcept
+/** BitCrush::roundHalfAwayFromZero on eight lanes, in place, with the same
+    steps written as vector operations. */
+KRA_DSP_ALWAYS_INLINE void roundEightHalfAwayFromZero (Floats& x) noexcept
 {
     const auto bits = reinterpret_cast<Bits> (x);
     // Compared as signed: neither the magnitude nor the fraction below has
@@ -33,7 +33,7 @@ KRA_DSP_ALWAYS_INLINE Floats roundEightHalfAwayFromZero (Floats x) noexcept
     const auto fraction = reinterpret_cast<Ints> (small - whole);
     const auto up = reinterpret_cast<Floats> (fraction >= static_cast<std::int32_t> (OneHalf) ? Ints {} + 0x3f800000 : Ints {});
     const auto rounded = reinterpret_cast<Bits> (whole + up);
-    return reinterpret_cast<Floats> (passes ? bits : (rounded | (bits & SignBit)));
+    x = reinterpret_cast<Floats> (passes ? bits : (rounded | (bits & SignBit)));
 }
 
 /** Eight samples at a time, each with mixInPlace's arithmetic. */
@@ -46,7 +46,9 @@ KRA_DSP_ALWAYS_INLINE void crushVectorised (std::vector<float>& samples, float l
     {
         Floats x;
         std::memcpy (&x, samples.data() + i, sizeof (x));
-        const Floats y = x * dry + (roundEightHalfAwayFromZero (levels * x) * quantum) * mix;
+        Floats rounded = levels * x;
+        roundEightHalfAwayFromZero (rounded);
+        const Floats y = x * dry + (rounded * quantum) * mix;
         std::memcpy (samples.data() + i, &y, sizeof (y));
     }
 

@@ -25,7 +25,9 @@
 //   painting_ratio                    plain added / economical added
 //   blocks_per_s                      blocks the host loop got through
 //                                     while shown (100 keeps time)
-// NIMBREL_EDITOR_BENCH_SECONDS sets the length of each measurement (2 s).
+// NIMBREL_EDITOR_BENCH_SECONDS sets the length of each measurement (2 s);
+// NIMBREL_EDITOR_BENCH_ONLY=economical or =plain measures one way only, for
+// a profile of that way (the other's figures then read 0).
 
 namespace
 {
@@ -101,9 +103,18 @@ struct Costs
     Measured hidden, shown;
 };
 
+bool skipped (nrl::DrawingEconomy economy)
+{
+    const juce::String only (std::getenv ("NIMBREL_EDITOR_BENCH_ONLY"));
+    return only.isNotEmpty() && only != (economy == nrl::DrawingEconomy::Plain ? "plain" : "economical");
+}
+
 /** A fresh processor and editor drawn the given way: hidden, then shown. */
 Costs measure (nrl::DrawingEconomy economy, bool expanded, float scale)
 {
+    if (skipped (economy))
+        return {};
+
     nrl::setDrawingEconomy (economy);
     NimbrelAudioProcessor processor;
     HostLoop host (processor);

@@ -77,6 +77,7 @@ public:
     std::vector<juce::Identifier> getParameterIds() override { return processor.getParameterIdList(); }
     juce::RangedAudioParameter* getParameter (const juce::Identifier& id) override { return processor.findParameter (id); }
     nrl::IVectorSpaceAccess& getVectorSpaceAccess() override { return *this; }
+    nrl::FrameClock& getFrameClock() override { return frames; }
 
     View readInitial (nrl::PolyModulatorId id) override { return View (poly.initialTable[nrl::PolyModulators::indexOf (id)]); }
     View readTransformed (nrl::PolyModulatorId id) override
@@ -93,6 +94,8 @@ public:
     nrl::UiModel ui { [] { return std::optional<int> (1080); } };
     nrl::ModulationsModel modulations;
     juce::ValueTree presets { "presets" };
+    /** Never ticks by itself: frames.tick() steps the visualizers. */
+    nrl::FrameClock frames;
 };
 
 } // namespace nrltest

@@ -41,6 +41,18 @@ void ModulationVisualizerPainter::follow (kra::ValueTreeCallbacks& callbacks, co
         true);
 }
 
+void ModulationVisualizerPainter::Picture::paint (juce::Graphics& g, juce::Component& component) const
+{
+    if (lo == hi)
+        return;
+
+    ModulationVisualizerPainter painter (g, component.getLocalBounds(), &component);
+    painter.paintRail ({ lo, hi });
+
+    for (std::size_t k = 0; k < count; ++k)
+        painter.paintPoint (points[k]);
+}
+
 void ModulationVisualizerPainter::setColour()
 {
     if (component != nullptr)
@@ -57,7 +69,9 @@ void ModulationVisualizerPainter::paintRail (const juce::Range<float>& range)
     const auto end = std::max (std::min (range.getEnd(), 1.0f), start);
     const auto centre = bounds.getCentre();
 
-    juce::Path rail;
+    // Message thread only: one path whose storage every paint reuses.
+    static juce::Path rail;
+    rail.clear();
     rail.addCentredArc (centre.x, centre.y, bounds.getWidth() / 2.0f, bounds.getHeight() / 2.0f, 0.0f, angleOf (start), angleOf (end), true);
 
     setColour();

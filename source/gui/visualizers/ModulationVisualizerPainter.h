@@ -1,6 +1,10 @@
 #pragma once
 
+#include "parameters/ModulatorIds.h"
+
 #include <kra_gui/kra_gui.h>
+
+#include <array>
 
 namespace nrl
 {
@@ -11,6 +15,21 @@ namespace nrl
 class ModulationVisualizerPainter
 {
 public:
+    /** What a visualizer draws: the rail from lo to hi and the points; no
+        rail and no points while lo equals hi. A visualizer keeps the last
+        one it drew and repaints only when the next one differs. */
+    struct Picture
+    {
+        float lo = 0.0f, hi = 0.0f;
+        std::array<float, MaxVoices> points {};
+        std::size_t count = 0;
+
+        bool operator== (const Picture&) const = default;
+
+        /** Draws it over the component's local bounds in its colours. */
+        void paint (juce::Graphics& g, juce::Component& component) const;
+    };
+
     /** -1 to +1: the knob's whole travel, 0 straight up. */
     static const juce::NormalisableRange<float> ModulationRange;
 

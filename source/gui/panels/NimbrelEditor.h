@@ -130,8 +130,9 @@ private:
     juce::Image noise;
     // 20
     ProcessorEditor processorEditor;
-    /** The gradient, texture and shadow, drawn once per size and colour. */
-    StaticLayer plate;
+    /** The gradient, texture and shadow, drawn once per size and colour;
+        opaque, since the effect strip covers what the gradient leaves. */
+    StaticLayer plate { true };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelEditor)
 };

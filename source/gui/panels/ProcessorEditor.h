@@ -78,7 +78,7 @@ private:
     std::array<EffectSection, 3> sections;
     Tooltips tooltips;
     /** The gradient and the tabs' shadows, drawn once per size and colour. */
-    StaticLayer backdrop;
+    StaticLayer backdrop { true };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorEditor)
 };

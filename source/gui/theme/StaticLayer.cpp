@@ -7,6 +7,11 @@
 
 namespace nrl
 {
+StaticLayer::StaticLayer (bool opaqueToUse)
+    : opaque (opaqueToUse)
+{
+}
+
 void StaticLayer::clear()
 {
     image = {};

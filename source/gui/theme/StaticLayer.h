@@ -17,6 +17,11 @@ namespace nrl
 class StaticLayer
 {
 public:
+    /** opaque: only what paint draws opaquely is ever seen (it covers its
+        area, or opaque children cover the rest), so the image keeps no
+        alpha and the blit is a plain copy instead of a blend. */
+    explicit StaticLayer (bool opaque = false);
+
     /** Paints paint (juce::Graphics&) into g over (0, 0, width, height), from
         the image while width, height, g's scale and state stay the same.
         state: whatever paint reads besides the size (colours as ARGB,
@@ -35,7 +40,7 @@ public:
         if (! matches (width, height, scale, state))
         {
             remember (width, height, scale, state);
-            image = juce::Image (juce::Image::ARGB, (int) scale * width, (int) scale * height, true);
+            image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, (int) scale * width, (int) scale * height, true);
             juce::Graphics imageGraphics (image);
             imageGraphics.addTransform (juce::AffineTransform::scale (scale));
             paint (imageGraphics);
@@ -56,6 +61,7 @@ private:
     void remember (int width, int height, float scale, std::initializer_list<juce::int64> state);
     void blit (juce::Graphics& g, float scale) const;
 
+    bool opaque;
     juce::Image image;
     int drawnWidth = 0;
     int drawnHeight = 0;

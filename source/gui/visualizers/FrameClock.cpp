@@ -37,9 +37,31 @@ void FrameClock::tick()
         followers.getUnchecked (i)->advanceFrame();
 }
 
+bool FrameClock::watchedIsShowing()
+{
+    for (auto* c = watched; c != nullptr; c = c->getParentComponent())
+        if (! c->isVisible())
+            return false;
+
+    auto* peer = watched->getPeer();
+
+    if (peer == nullptr)
+        return false;
+
+    // Whether the window is minimised is a round trip to the display
+    // server: asked about four times a second, not every frame.
+    if (--framesUntilAskingAgain < 0)
+    {
+        framesUntilAskingAgain = 15;
+        minimised = peer->isMinimised();
+    }
+
+    return ! minimised;
+}
+
 void FrameClock::timerCallback()
 {
-    if (watched->isShowing())
+    if (watchedIsShowing())
         tick();
 }
 

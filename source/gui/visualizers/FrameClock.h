@@ -38,9 +38,12 @@ public:
 
 private:
     void timerCallback() override;
+    bool watchedIsShowing();
 
     juce::Array<Follower*> followers;
     const juce::Component* watched = nullptr;
+    bool minimised = false;
+    int framesUntilAskingAgain = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FrameClock)
 };

@@ -181,6 +181,33 @@ Difference compare (const juce::Image& a, const juce::Image& b)
     return d;
 }
 
+/** Gathers what a component and its children ask to repaint, in its own
+    coordinates; it never paints, so only for a component that is not a
+    child (a snapshot paints the component itself, not its cached image). */
+class RepaintRecorder : public juce::CachedComponentImage
+{
+public:
+    RepaintRecorder (juce::Component& componentToUse, juce::RectangleList<int>& regionToUse)
+        : component (componentToUse),
+          region (regionToUse)
+    {
+    }
+
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return invalidate (component.getLocalBounds()); }
+    void releaseResources() override {}
+
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        region.add (area);
+        return true;
+    }
+
+private:
+    juce::Component& component;
+    juce::RectangleList<int>& region;
+};
+
 class EditorDrawing : public testing::TestWithParam<DrawingCase>
 {
 };
@@ -213,6 +240,74 @@ TEST_P (EditorDrawing, EconomicalPicturesEqualPlainOnesFrameByFrame)
         if (frame == 3)
             nrltest::writeSnapshot (pictures[1], juce::String ("editor-drawing-") + c.name);
     }
+}
+
+// What a window shows after the economical repaints equals a fresh picture:
+// every pixel that differs from one frame to the next lies in an area that
+// was asked to be repainted in between, in frames where the voices moved
+// and in frames where only the glow flickered. (The comparison above paints whole
+// pictures, so it cannot see a repaint that is missing.)
+TEST_P (EditorDrawing, EveryPixelThatChangesLiesWhereARepaintWasAskedFor)
+{
+    const auto& c = GetParam();
+    // Before the editors: they still repaint while they go.
+    juce::RectangleList<int> region;
+    EditorPair pair (c);
+    auto& editor = *pair.editors[1];
+    editor.setVisible (true);
+    editor.setCachedComponentImage (new RepaintRecorder (editor, region));
+    pair.open (c.popup);
+
+    juce::Image previous;
+    long changed = 0;
+
+    // Every other frame without a block: nothing moves but the glow.
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        SCOPED_TRACE (frame);
+
+        if (frame % 2 == 0)
+        {
+            ASSERT_TRUE (pair.nextBlock());
+        }
+
+        editor.getFrameClock().tick();
+
+        const auto asked = region;
+        region.clear();
+        const auto picture = editor.createComponentSnapshot (editor.getLocalBounds(), true, c.scale);
+
+        if (previous.isValid())
+        {
+            int outside = 0;
+            juce::Rectangle<int> box;
+
+            for (int y = 0; y < picture.getHeight(); ++y)
+            {
+                for (int x = 0; x < picture.getWidth(); ++x)
+                {
+                    if (picture.getPixelAt (x, y) == previous.getPixelAt (x, y))
+                        continue;
+
+                    ++changed;
+
+                    if (! asked.containsPoint ((int) ((float) x / c.scale), (int) ((float) y / c.scale)))
+                    {
+                        ++outside;
+                        box = box.getUnion ({ x, y, 1, 1 });
+                    }
+                }
+            }
+
+            EXPECT_EQ (outside, 0) << "within " << box.toString() << ": changed pixels outside every repainted area, which the window would not show";
+            EXPECT_LT (asked.getBounds().getWidth() * asked.getBounds().getHeight(), 0 + editor.getWidth() * editor.getHeight())
+                << "each frame repaints less than the whole editor";
+        }
+
+        previous = picture;
+    }
+
+    EXPECT_GT (changed, 0) << "the frames moved something";
 }
 
 INSTANTIATE_TEST_SUITE_P (

@@ -28,6 +28,12 @@ public:
 
         /** Draws it over the component's local bounds in its colours. */
         void paint (juce::Graphics& g, juce::Component& component) const;
+
+        /** Repaints what changes from this picture to next on the component:
+            all of it when the rail or the number of points changes, else
+            the rectangle around the old and new places of the points that
+            moved. */
+        void repaintChanges (const Picture& next, juce::Component& component) const;
     };
 
     /** -1 to +1: the knob's whole travel, 0 straight up. */
@@ -41,6 +47,9 @@ public:
     void paintRail (const juce::Range<float>& range);
     /** A 4-pixel dot on the circle, clamped to -1..+1. */
     void paintPoint (const float& value);
+    /** The pixels that paintPoint (value) of a painter over area touches;
+        empty for a value that is not finite. */
+    static juce::Rectangle<int> pointArea (const juce::Rectangle<int>& area, float value);
 
     /** The knob angle of a value, -0.8 pi to +0.8 pi. */
     static float angleOf (float value);
@@ -51,6 +60,7 @@ public:
 
 private:
     void setColour();
+    static juce::Rectangle<float> pointBounds (const juce::Rectangle<float>& square, float value);
 
     juce::Graphics& g;
     juce::Rectangle<float> bounds;

@@ -11,7 +11,9 @@ MonoModulationVisualizer::MonoModulationVisualizer (IComponentData& data, const 
 {
     listener.onChange = [this]
     {
-        if (! drawsEconomically() || picture() != drawn)
+        if (drawsEconomically())
+            drawn.repaintChanges (picture(), *this);
+        else
             repaint();
     };
 

@@ -32,8 +32,14 @@ PolyModulationVisualizer::~PolyModulationVisualizer()
 
 void PolyModulationVisualizer::advanceFrame()
 {
-    if (! drawsEconomically() || picture() != drawn)
+    if (! drawsEconomically())
+    {
         repaint();
+        return;
+    }
+
+    requested = picture();
+    drawn.repaintChanges (requested, *this);
 }
 
 ModulationVisualizerPainter::Picture PolyModulationVisualizer::picture() const
@@ -67,6 +73,15 @@ ModulationVisualizerPainter::Picture PolyModulationVisualizer::picture() const
 void PolyModulationVisualizer::paint (juce::Graphics& g)
 {
     drawn = picture();
+
+    // The voices moved after this frame's repaint was asked for: where
+    // they are now follows at once.
+    if (drawsEconomically() && drawn != requested)
+    {
+        requested.repaintChanges (drawn, *this);
+        requested = drawn;
+    }
+
     drawn.paint (g, *this);
 }
 

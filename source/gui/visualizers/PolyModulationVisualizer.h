@@ -39,7 +39,9 @@ private:
     std::array<float, NumPolyModulators> depths {};
     int voiceCount = 1;
     bool hasParameter = false;
-    ModulationVisualizerPainter::Picture drawn;
+    /** What the last paint drew, and what the last frame asked to be
+        repainted for. */
+    ModulationVisualizerPainter::Picture drawn, requested;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyModulationVisualizer)
 };

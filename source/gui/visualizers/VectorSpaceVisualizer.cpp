@@ -85,11 +85,19 @@ juce::Rectangle<int> VectorSpaceVisualizer::areaOf (const Points& points) const
     if (points.count == 0)
         return {};
 
-    juce::Rectangle<float> area (mapPoint ({ points.xs[0], points.ys[0] }), mapPoint ({ points.xs[0], points.ys[0] }));
+    // By corners: a union of rectangles would skip the empty ones a single
+    // point makes.
+    auto low = mapPoint ({ points.xs[0], points.ys[0] });
+    auto high = low;
 
     for (std::size_t voice = 1; voice < points.count; ++voice)
-        area = area.getUnion (juce::Rectangle<float> (mapPoint ({ points.xs[voice], points.ys[voice] }), mapPoint ({ points.xs[voice], points.ys[voice] })));
+    {
+        const auto p = mapPoint ({ points.xs[voice], points.ys[voice] });
+        low = { std::min (low.x, p.x), std::min (low.y, p.y) };
+        high = { std::max (high.x, p.x), std::max (high.y, p.y) };
+    }
 
+    const juce::Rectangle<float> area (low, high);
     return area.expanded (GlowReach).getSmallestIntegerContainer().getIntersection (getLocalBounds());
 }
 
@@ -109,13 +117,17 @@ void VectorSpaceVisualizer::advanceFrame()
         return;
     }
 
-    // The glow flickers by design: every frame, but only where the polygon
-    // was and where it is now.
-    repaint (drawnArea.getUnion (areaOf (readPoints())));
+    // The glow flickers by design, so every frame repaints, but only where
+    // the polygon was and where it is now: one rectangle, since the window
+    // copies every repainted rectangle on its own and clips every paint to
+    // all of them, so many small ones cost more than they save.
+    requested = readPoints();
+    repaint (drawnArea.getUnion (areaOf (requested)));
 }
 
 void VectorSpaceVisualizer::paint (juce::Graphics& g)
 {
+    const auto previous = drawn;
     drawn = readPoints();
 
     if (initial)
@@ -126,10 +138,13 @@ void VectorSpaceVisualizer::paint (juce::Graphics& g)
 
     drawnArea = areaOf (drawn);
 
-    // Points that moved after this frame's repaint was asked for: what lies
-    // outside the clip follows at once.
-    if (drawsEconomically() && ! g.getClipBounds().contains (drawnArea))
-        repaint (drawnArea);
+    // Points that moved after this frame's repaint was asked for: where
+    // they were and are follows at once.
+    if (drawsEconomically() && drawn != requested)
+    {
+        repaint (drawnArea.getUnion (areaOf (previous)));
+        requested = drawn;
+    }
 
     paintTransformed (g);
 }

@@ -63,8 +63,9 @@ private:
     juce::uint64 voiceCount = 0;
     /** Varies the two outer glow strokes; a fixed seed, so pictures repeat. */
     juce::Random random { 0x56656373 };
-    /** What the last paint drew, and where. */
-    Points drawn;
+    /** What the last paint drew, where, and the points the last frame asked
+        to be repainted for. */
+    Points drawn, requested;
     juce::Rectangle<int> drawnArea;
     /** Kept, so that its storage is reused from paint to paint. */
     juce::Path polygon;

@@ -9,6 +9,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdlib>
+#include <optional>
 #include <ctime>
 #include <random>
 
@@ -16,16 +17,18 @@
 // a window of the display in DISPLAY (run it under Xvfb, see the README),
 // the processor runs the starter preset and a 10 ms timer on the message
 // thread processes one block of noise per tick, as a simple host does. Each
-// case measures the message thread's CPU time with the editor built but not
-// shown, then shown, first drawing economically and then plainly
-// (nrl::DrawingEconomy), and reports:
+// case builds two such editors, one drawing economically and one plainly
+// (nrl::DrawingEconomy), and measures the message thread's CPU time with
+// each editor built but not shown, then shown, by turns, and reports:
 //   hidden_ms_per_s, shown_ms_per_s   CPU ms per second of the message thread
+//                                     (both hosts' loops and models included)
 //   added_percent                     (shown - hidden) / 10: % of one core
 //   plain_*                           the same, drawing plainly
 //   painting_ratio                    plain added / economical added
 //   blocks_per_s                      blocks the host loop got through
 //                                     while shown (100 keeps time)
-// NIMBREL_EDITOR_BENCH_SECONDS sets the length of each measurement (2 s);
+// NIMBREL_EDITOR_BENCH_SECONDS sets how many seconds each way is measured
+// hidden and shown (2 s each, taken a second at a time by turns);
 // NIMBREL_EDITOR_BENCH_ONLY=economical or =plain measures one way only, for
 // a profile of that way (the other's figures then read 0).
 
@@ -82,20 +85,32 @@ private:
     std::uniform_real_distribution<float> uniform { -0.5f, 0.5f };
 };
 
+/** CPU time and blocks over a stretch of wall time. */
 struct Measured
 {
-    double cpuMsPerS = 0.0;
-    double blocksPerS = 0.0;
+    double cpuMs = 0.0;
+    double blocks = 0.0;
+    double seconds = 0.0;
+
+    double cpuMsPerS() const { return seconds > 0.0 ? cpuMs / seconds : 0.0; }
+    double blocksPerS() const { return seconds > 0.0 ? blocks / seconds : 0.0; }
 };
 
-Measured runFor (HostLoop& host, int ms)
+void runFor (HostLoop& host, int ms, Measured& sum)
 {
     const auto blocks = host.blocks;
     const auto cpu = threadCpuMs();
     const auto start = juce::Time::getMillisecondCounterHiRes();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-    const auto seconds = (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
-    return { (threadCpuMs() - cpu) / seconds, (double) (host.blocks - blocks) / seconds };
+    sum.seconds += (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
+    sum.cpuMs += threadCpuMs() - cpu;
+    sum.blocks += host.blocks - blocks;
+}
+
+void settle (HostLoop& host, int ms)
+{
+    Measured ignored;
+    runFor (host, ms, ignored);
 }
 
 struct Costs
@@ -109,56 +124,94 @@ bool skipped (nrl::DrawingEconomy economy)
     return only.isNotEmpty() && only != (economy == nrl::DrawingEconomy::Plain ? "plain" : "economical");
 }
 
-/** A fresh processor and editor drawn the given way: hidden, then shown. */
-Costs measure (nrl::DrawingEconomy economy, bool expanded, float scale)
+/** A processor, its host loop and an editor drawn one way. */
+struct Session
 {
-    if (skipped (economy))
-        return {};
+    Session (nrl::DrawingEconomy economyToUse, bool expanded, float scale)
+        : economy (economyToUse)
+    {
+        nrl::setDrawingEconomy (economy);
+        editor = std::make_unique<NimbrelAudioProcessorEditor> (processor);
+        auto ui = editor->getUiModel();
+        ui.setProperty (nrl::UiModel::LfoEditorExpanded, expanded, nullptr);
+        ui.setProperty (nrl::UiModel::TransformEditorExpanded, expanded, nullptr);
+        ui.setProperty (nrl::UiModel::Scale, 1.0, nullptr);
+        editor->setScaleFactor (scale);
+        editor->setVisible (true);
+        nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
+    }
 
-    nrl::setDrawingEconomy (economy);
+    /** A second hidden, then a second shown, each after a settling time
+        that takes the first paints. */
+    void measureOnce (Costs& costs)
+    {
+        nrl::setDrawingEconomy (economy);
+        settle (host, 300);
+        runFor (host, 1000, costs.hidden);
+
+        editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+        settle (host, 300);
+        runFor (host, 1000, costs.shown);
+        editor->removeFromDesktop();
+        nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
+    }
+
+    nrl::DrawingEconomy economy;
     NimbrelAudioProcessor processor;
-    HostLoop host (processor);
-    NimbrelAudioProcessorEditor editor (processor);
-    auto ui = editor.getUiModel();
-    ui.setProperty (nrl::UiModel::LfoEditorExpanded, expanded, nullptr);
-    ui.setProperty (nrl::UiModel::TransformEditorExpanded, expanded, nullptr);
-    ui.setProperty (nrl::UiModel::Scale, 1.0, nullptr);
-    editor.setScaleFactor (scale);
-
-    const auto ms = measureMs();
-    runFor (host, 300);
-    Costs costs;
-    costs.hidden = runFor (host, ms);
-
-    editor.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-    editor.setVisible (true);
-    runFor (host, 500);
-    costs.shown = runFor (host, ms);
-
-    editor.removeFromDesktop();
-    nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
-    return costs;
-}
+    HostLoop host { processor };
+    std::unique_ptr<NimbrelAudioProcessorEditor> editor;
+};
 
 void editorDrawing (benchmark::State& state, bool expanded, float scale)
 {
     for (auto _ : state)
     {
-        const auto economical = measure (nrl::DrawingEconomy::Economical, expanded, scale);
-        const auto plain = measure (nrl::DrawingEconomy::Plain, expanded, scale);
-        const auto added = [] (const Costs& c) { return c.shown.cpuMsPerS - c.hidden.cpuMsPerS; };
+        // Both ways live side by side and are measured by turns, a second
+        // at a time, so that a change in the machine's load reaches both
+        // alike. Both host loops run throughout: the hidden figures carry
+        // both, the added ones cancel them.
+        std::optional<Session> economicalSession, plainSession;
+        Costs economical, plain;
+
+        if (! skipped (nrl::DrawingEconomy::Economical))
+            economicalSession.emplace (nrl::DrawingEconomy::Economical, expanded, scale);
+
+        if (! skipped (nrl::DrawingEconomy::Plain))
+            plainSession.emplace (nrl::DrawingEconomy::Plain, expanded, scale);
+
+        for (int round = 0; round < std::max (1, measureMs() / 1000); ++round)
+        {
+            if (economicalSession)
+                economicalSession->measureOnce (economical);
+
+            if (plainSession)
+                plainSession->measureOnce (plain);
+        }
+
+        const auto added = [] (const Costs& c) { return c.shown.cpuMsPerS() - c.hidden.cpuMsPerS(); };
 
         state.SetIterationTime ((double) measureMs() / 1000.0);
-        state.counters["hidden_ms_per_s"] = economical.hidden.cpuMsPerS;
-        state.counters["shown_ms_per_s"] = economical.shown.cpuMsPerS;
+        state.counters["hidden_ms_per_s"] = economical.hidden.cpuMsPerS();
+        state.counters["shown_ms_per_s"] = economical.shown.cpuMsPerS();
         state.counters["added_percent"] = added (economical) / 10.0;
-        state.counters["blocks_per_s"] = economical.shown.blocksPerS;
-        state.counters["plain_hidden_ms_per_s"] = plain.hidden.cpuMsPerS;
-        state.counters["plain_shown_ms_per_s"] = plain.shown.cpuMsPerS;
+        state.counters["blocks_per_s"] = economical.shown.blocksPerS();
+        state.counters["plain_hidden_ms_per_s"] = plain.hidden.cpuMsPerS();
+        state.counters["plain_shown_ms_per_s"] = plain.shown.cpuMsPerS();
         state.counters["plain_added_percent"] = added (plain) / 10.0;
-        state.counters["plain_blocks_per_s"] = plain.shown.blocksPerS;
+        state.counters["plain_blocks_per_s"] = plain.shown.blocksPerS();
         state.counters["painting_ratio"] = added (plain) / std::max (added (economical), 0.01);
     }
+}
+
+/** JUCE's splash screen shows over the first editor of a process for two
+    seconds and fades out over two more, repainting all the while; an
+    editor shown for that long takes it, so that no case measures it. */
+void waitOutTheSplashScreen()
+{
+    Session session (nrl::DrawingEconomy::Economical, false, 1.0f);
+    session.editor->addToDesktop (0);
+    settle (session.host, 4500);
+    session.editor->removeFromDesktop();
 }
 
 void registerAll()
@@ -203,6 +256,7 @@ int main (int argc, char** argv)
     {
         juce::ScopedJuceInitialiser_GUI gui;
 
+        waitOutTheSplashScreen();
         registerAll();
         benchmark::Initialize (&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

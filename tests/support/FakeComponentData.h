@@ -85,6 +85,9 @@ public:
         return View (poly.transformedTable[nrl::PolyModulators::indexOf (id)]);
     }
 
+    /** Never ticks by itself: frames.tick() steps the visualizers. First,
+        so that it outlives whatever follows it. */
+    nrl::FrameClock frames;
     TemporaryHome home;
     NimbrelAudioProcessor processor;
     FakeModulatorValues values;
@@ -94,8 +97,6 @@ public:
     nrl::UiModel ui { [] { return std::optional<int> (1080); } };
     nrl::ModulationsModel modulations;
     juce::ValueTree presets { "presets" };
-    /** Never ticks by itself: frames.tick() steps the visualizers. */
-    nrl::FrameClock frames;
 };
 
 } // namespace nrltest

@@ -43,6 +43,7 @@ public:
     std::vector<juce::Identifier> getParameterIds() override;
     juce::RangedAudioParameter* getParameter (const juce::Identifier& id) override;
     nrl::IVectorSpaceAccess& getVectorSpaceAccess() override;
+    nrl::FrameClock& getFrameClock() override { return frameClock; }
 
     View readInitial (nrl::PolyModulatorId id) override;
     View readTransformed (nrl::PolyModulatorId id) override;
@@ -72,6 +73,8 @@ private:
     nrl::ModulationsModel modulationsModel;
     // 7
     nrl::PropertiesModel propertiesModel { uiModel.getTree() };
+    // Before the main panel, whose visualizers follow it.
+    nrl::FrameClock frameClock { *this };
     // 8
     std::unique_ptr<nrl::NimbrelEditor> mainPanel;
     // 9

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IVectorSpaceAccess.h"
+#include "gui/visualizers/FrameClock.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -34,6 +35,8 @@ public:
     /** Null when no parameter has the identifier. */
     virtual juce::RangedAudioParameter* getParameter (const juce::Identifier& id) = 0;
     virtual IVectorSpaceAccess& getVectorSpaceAccess() = 0;
+    /** The editor's one frame timer for its animated widgets. */
+    virtual FrameClock& getFrameClock() = 0;
 };
 
 } // namespace nrl

@@ -77,6 +77,7 @@ public:
     std::vector<juce::Identifier> getParameterIds() override { return processor.getParameterIdList(); }
     juce::RangedAudioParameter* getParameter (const juce::Identifier& id) override { return processor.findParameter (id); }
     nrl::IVectorSpaceAccess& getVectorSpaceAccess() override { return *this; }
+    nrl::FrameClock& getFrameClock() override { return frames; }
 
     View readInitial (nrl::PolyModulatorId id) override { return View (poly.initialTable[nrl::PolyModulators::indexOf (id)]); }
     View readTransformed (nrl::PolyModulatorId id) override
@@ -84,6 +85,9 @@ public:
         return View (poly.transformedTable[nrl::PolyModulators::indexOf (id)]);
     }
 
+    /** Never ticks by itself: frames.tick() steps the visualizers. First,
+        so that it outlives whatever follows it. */
+    nrl::FrameClock frames;
     TemporaryHome home;
     NimbrelAudioProcessor processor;
     FakeModulatorValues values;

@@ -286,18 +286,22 @@ void NimbrelEditor::paint (juce::Graphics& g)
 
     const auto stripTop = getAreas().effectStrip.getY();
     const auto background = Colours::get (this, Colours::Background);
-    g.setGradientFill (juce::ColourGradient::vertical (background, 0.0f, Colours::scaled (background, 0.7142857f), (float) stripTop));
-    g.fillRect (0, 0, width, stripTop);
 
-    g.setTiledImageFill (noise, 0, 0, 0.05f);
-    g.fillRect (getLocalBounds());
+    plate.draw (g, width, height, { (juce::int64) background.getARGB(), stripTop }, [&] (juce::Graphics& p)
+    {
+        p.setGradientFill (juce::ColourGradient::vertical (background, 0.0f, Colours::scaled (background, 0.7142857f), (float) stripTop));
+        p.fillRect (0, 0, width, stripTop);
 
-    // The effect strip's shadow, across its top edge.
-    g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::transparentBlack,
-                                                       (float) (stripTop - 15),
-                                                       juce::Colour (0x40000000),
-                                                       (float) (stripTop + 15)));
-    g.fillRect (0, stripTop - 15, width, 30);
+        p.setTiledImageFill (noise, 0, 0, 0.05f);
+        p.fillRect (0, 0, width, height);
+
+        // The effect strip's shadow, across its top edge.
+        p.setGradientFill (juce::ColourGradient::vertical (juce::Colours::transparentBlack,
+                                                           (float) (stripTop - 15),
+                                                           juce::Colour (0x40000000),
+                                                           (float) (stripTop + 15)));
+        p.fillRect (0, stripTop - 15, width, 30);
+    });
 }
 
 void NimbrelEditor::applyThemeColour (const juce::var& value)

@@ -13,6 +13,7 @@
 #include "gui/panels/ProcessorEditor.h"
 #include "gui/panels/VectorSpaceEditor.h"
 #include "gui/presets/PresetSelector.h"
+#include "gui/theme/StaticLayer.h"
 #include "gui/visualizers/VectorSpaceVisualizerPair.h"
 
 #include <kra_gui/kra_gui.h>
@@ -129,6 +130,9 @@ private:
     juce::Image noise;
     // 20
     ProcessorEditor processorEditor;
+    /** The gradient, texture and shadow, drawn once per size and colour;
+        opaque, since the effect strip covers what the gradient leaves. */
+    StaticLayer plate { true };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelEditor)
 };

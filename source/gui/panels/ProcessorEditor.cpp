@@ -8,6 +8,7 @@
 #include "gui/panels/effects/DistortionEditor.h"
 #include "gui/panels/effects/EffectLayout.h"
 #include "gui/panels/effects/FilterEditor.h"
+#include "gui/DrawingEconomy.h"
 #include "gui/theme/Colours.h"
 #include "parameters/EnumNames.h"
 #include "parameters/ModulatorIds.h"
@@ -133,6 +134,9 @@ ProcessorEditor::ProcessorEditor (IComponentData& data)
                    EffectSection { data, NimBrelProcessor::ProcessorType3 } } },
       tooltips (data)
 {
+    // The gradient covers the whole strip: nothing behind it needs painting.
+    setOpaque (drawsEconomically());
+
     for (auto& section : sections)
         addAndMakeVisible (section.typeButton);
 
@@ -177,18 +181,27 @@ void ProcessorEditor::onSlotTypeChange (IComponentData& data, int slot, float va
 void ProcessorEditor::paint (juce::Graphics& g)
 {
     const auto background = Colours::get (this, Colours::Background);
-    g.setGradientFill (juce::ColourGradient (background, 0.0f, 0.0f, Colours::scaled (background, 0.7142857f),
-                                             (float) getWidth(), (float) getHeight(), false));
-    g.fillAll();
+    const auto t0 = sections[0].typeButton.getBoundsInParent();
+    const auto t1 = sections[1].typeButton.getBoundsInParent();
+    const auto t2 = sections[2].typeButton.getBoundsInParent();
 
-    // A faint shadow under each tab.
-    for (const auto& section : sections)
+    backdrop.draw (g, getWidth(), getHeight(),
+                   { (juce::int64) background.getARGB(), t0.getX(), t0.getBottom(), t0.getWidth(), t1.getX(), t1.getBottom(),
+                     t1.getWidth(), t2.getX(), t2.getBottom(), t2.getWidth() },
+                   [&] (juce::Graphics& p)
     {
-        const auto tab = section.typeButton.getBoundsInParent();
-        g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0x0d000000), (float) tab.getBottom(),
-                                                           juce::Colours::transparentBlack, (float) (tab.getBottom() + 100)));
-        g.fillRect (tab.getX(), tab.getBottom(), tab.getWidth(), 100);
-    }
+        p.setGradientFill (juce::ColourGradient (background, 0.0f, 0.0f, Colours::scaled (background, 0.7142857f),
+                                                 (float) getWidth(), (float) getHeight(), false));
+        p.fillAll();
+
+        // A faint shadow under each tab.
+        for (const auto& r : { t0, t1, t2 })
+        {
+            p.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0x0d000000), (float) r.getBottom(),
+                                                               juce::Colours::transparentBlack, (float) (r.getBottom() + 100)));
+            p.fillRect (r.getX(), r.getBottom(), r.getWidth(), 100);
+        }
+    });
 }
 
 void ProcessorEditor::resized()

@@ -5,6 +5,7 @@
 #include "gui/controls/Tooltips.h"
 #include "gui/controls/buttons/IconButton.h"
 #include "gui/controls/menus/EffectSlotDropDownButton.h"
+#include "gui/theme/StaticLayer.h"
 
 #include <kra_gui/kra_gui.h>
 
@@ -76,6 +77,8 @@ private:
     kra::ValueTreeCallbacks callbacks;
     std::array<EffectSection, 3> sections;
     Tooltips tooltips;
+    /** The gradient and the tabs' shadows, drawn once per size and colour. */
+    StaticLayer backdrop { true };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProcessorEditor)
 };

@@ -38,6 +38,9 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    /** Whether the pointer's leaving sideways will close it in a moment. */
+    bool isClosing() const { return isTimerRunning(); }
+
     /** The knob's bounds in the popup's coordinates; empty once it is gone. */
     juce::Rectangle<int> getSliderBounds() const;
 

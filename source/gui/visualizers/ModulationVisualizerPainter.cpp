@@ -41,6 +41,43 @@ void ModulationVisualizerPainter::follow (kra::ValueTreeCallbacks& callbacks, co
         true);
 }
 
+void ModulationVisualizerPainter::Picture::paint (juce::Graphics& g, juce::Component& component) const
+{
+    if (lo == hi)
+        return;
+
+    ModulationVisualizerPainter painter (g, component.getLocalBounds(), &component);
+    painter.paintRail ({ lo, hi });
+
+    for (std::size_t k = 0; k < count; ++k)
+        painter.paintPoint (points[k]);
+}
+
+void ModulationVisualizerPainter::Picture::repaintChanges (const Picture& next, juce::Component& component) const
+{
+    if (next == *this)
+        return;
+
+    if (next.lo != lo || next.hi != hi || next.count != count)
+    {
+        component.repaint();
+        return;
+    }
+
+    // The same rail: only moved points change pixels. One rectangle around
+    // them all, since the window copies every repainted rectangle on its own.
+    const auto area = component.getLocalBounds();
+    juce::Rectangle<int> moved;
+
+    for (std::size_t k = 0; k < count; ++k)
+        if (next.points[k] != points[k])
+            for (const auto value : { points[k], next.points[k] })
+                if (const auto place = pointArea (area, value); ! place.isEmpty())
+                    moved = moved.isEmpty() ? place : moved.getUnion (place);
+
+    component.repaint (moved);
+}
+
 void ModulationVisualizerPainter::setColour()
 {
     if (component != nullptr)
@@ -57,11 +94,21 @@ void ModulationVisualizerPainter::paintRail (const juce::Range<float>& range)
     const auto end = std::max (std::min (range.getEnd(), 1.0f), start);
     const auto centre = bounds.getCentre();
 
-    juce::Path rail;
+    // Message thread only: one path whose storage every paint reuses.
+    static juce::Path rail;
+    rail.clear();
     rail.addCentredArc (centre.x, centre.y, bounds.getWidth() / 2.0f, bounds.getHeight() / 2.0f, 0.0f, angleOf (start), angleOf (end), true);
 
     setColour();
     g.strokePath (rail, juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+}
+
+juce::Rectangle<float> ModulationVisualizerPainter::pointBounds (const juce::Rectangle<float>& square, float value)
+{
+    const auto a = angleOf (juce::jlimit (-1.0f, 1.0f, value));
+    const auto centre = square.getCentre();
+    const auto radius = square.getWidth() / 2.0f;
+    return juce::Rectangle<float> (4.0f, 4.0f).withCentre ({ centre.x + std::sin (a) * radius, centre.y - std::cos (a) * radius });
 }
 
 void ModulationVisualizerPainter::paintPoint (const float& value)
@@ -69,12 +116,17 @@ void ModulationVisualizerPainter::paintPoint (const float& value)
     if (! std::isfinite (value))
         return;
 
-    const auto a = angleOf (juce::jlimit (-1.0f, 1.0f, value));
-    const auto centre = bounds.getCentre();
-    const auto radius = bounds.getWidth() / 2.0f;
-
     setColour();
-    g.fillEllipse (juce::Rectangle<float> (4.0f, 4.0f).withCentre ({ centre.x + std::sin (a) * radius, centre.y - std::cos (a) * radius }));
+    g.fillEllipse (pointBounds (bounds, value));
+}
+
+juce::Rectangle<int> ModulationVisualizerPainter::pointArea (const juce::Rectangle<int>& area, float value)
+{
+    if (! std::isfinite (value))
+        return {};
+
+    // A pixel more on every side for the edge's smoothing.
+    return pointBounds (centredSquare (area), value).getSmallestIntegerContainer().expanded (1);
 }
 
 } // namespace nrl

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "parameters/ModulatorIds.h"
+
 #include <kra_gui/kra_gui.h>
+
+#include <array>
 
 namespace nrl
 {
@@ -11,6 +15,27 @@ namespace nrl
 class ModulationVisualizerPainter
 {
 public:
+    /** What a visualizer draws: the rail from lo to hi and the points; no
+        rail and no points while lo equals hi. A visualizer keeps the last
+        one it drew and repaints only when the next one differs. */
+    struct Picture
+    {
+        float lo = 0.0f, hi = 0.0f;
+        std::array<float, MaxVoices> points {};
+        std::size_t count = 0;
+
+        bool operator== (const Picture&) const = default;
+
+        /** Draws it over the component's local bounds in its colours. */
+        void paint (juce::Graphics& g, juce::Component& component) const;
+
+        /** Repaints what changes from this picture to next on the component:
+            all of it when the rail or the number of points changes, else
+            the rectangle around the old and new places of the points that
+            moved. */
+        void repaintChanges (const Picture& next, juce::Component& component) const;
+    };
+
     /** -1 to +1: the knob's whole travel, 0 straight up. */
     static const juce::NormalisableRange<float> ModulationRange;
 
@@ -22,6 +47,9 @@ public:
     void paintRail (const juce::Range<float>& range);
     /** A 4-pixel dot on the circle, clamped to -1..+1. */
     void paintPoint (const float& value);
+    /** The pixels that paintPoint (value) of a painter over area touches;
+        empty for a value that is not finite. */
+    static juce::Rectangle<int> pointArea (const juce::Rectangle<int>& area, float value);
 
     /** The knob angle of a value, -0.8 pi to +0.8 pi. */
     static float angleOf (float value);
@@ -32,6 +60,7 @@ public:
 
 private:
     void setColour();
+    static juce::Rectangle<float> pointBounds (const juce::Rectangle<float>& square, float value);
 
     juce::Graphics& g;
     juce::Rectangle<float> bounds;

@@ -1,6 +1,6 @@
 #include "MonoModulationVisualizer.h"
 
-#include "ModulationVisualizerPainter.h"
+#include "gui/DrawingEconomy.h"
 
 namespace nrl
 {
@@ -9,7 +9,13 @@ MonoModulationVisualizer::MonoModulationVisualizer (IComponentData& data, const 
       callbacks (data.getParameterModel()),
       hasParameter (data.getParameter (id.toIdentifier()) != nullptr)
 {
-    listener.onChange = [this] { repaint(); };
+    listener.onChange = [this]
+    {
+        if (drawsEconomically())
+            drawn.repaintChanges (picture(), *this);
+        else
+            repaint();
+    };
 
     ModulationVisualizerPainter::follow (callbacks, id.toIdentifier(), base, *this);
 
@@ -18,29 +24,33 @@ MonoModulationVisualizer::MonoModulationVisualizer (IComponentData& data, const 
 
 MonoModulationVisualizer::~MonoModulationVisualizer() = default;
 
-void MonoModulationVisualizer::paint (juce::Graphics& g)
+ModulationVisualizerPainter::Picture MonoModulationVisualizer::picture() const
 {
+    ModulationVisualizerPainter::Picture p;
+
     // Without a parameter its missing amounts would read as full depth.
     if (! hasParameter)
-        return;
+        return p;
 
-    auto lo = base;
-    auto hi = base;
-    auto point = base;
+    p.lo = base;
+    p.hi = base;
+    p.points[0] = base;
+    p.count = 1;
 
     for (std::size_t k = 0; k < NumMonoModulators; ++k)
     {
-        lo -= std::abs (listener.depths[k]);
-        hi += std::abs (listener.depths[k]);
-        point += listener.contributions[k];
+        p.lo -= std::abs (listener.depths[k]);
+        p.hi += std::abs (listener.depths[k]);
+        p.points[0] += listener.contributions[k];
     }
 
-    if (lo == hi)
-        return;
+    return p;
+}
 
-    ModulationVisualizerPainter painter (g, getLocalBounds(), this);
-    painter.paintRail ({ lo, hi });
-    painter.paintPoint (point);
+void MonoModulationVisualizer::paint (juce::Graphics& g)
+{
+    drawn = picture();
+    drawn.paint (g, *this);
 }
 
 } // namespace nrl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/IComponentData.h"
+#include "gui/visualizers/ModulationVisualizerPainter.h"
 #include "models/modulation/MonoModulatorsModel.h"
 #include "parameters/ParameterId.h"
 
@@ -11,7 +12,8 @@ namespace nrl
 /** Behind the knob of a macro- or LFO-modulated parameter: the arc its ten
     amounts can reach around the value, and one point where the live
     modulators take it. Draws nothing while no amount is set, or when the
-    identifier has no parameter. Takes no mouse clicks. Message thread only. */
+    identifier has no parameter. Repaints when the modulators move only if
+    what it draws changes. Takes no mouse clicks. Message thread only. */
 class MonoModulationVisualizer : public juce::Component
 {
 public:
@@ -22,10 +24,13 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    ModulationVisualizerPainter::Picture picture() const;
+
     MonoModulatorsModel::Listener listener;
     kra::ValueTreeCallbacks callbacks;
     float base = 0.0f;
     bool hasParameter = false;
+    ModulationVisualizerPainter::Picture drawn;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MonoModulationVisualizer)
 };

@@ -1,12 +1,13 @@
 #include "PolyModulationVisualizer.h"
 
-#include "ModulationVisualizerPainter.h"
+#include "gui/DrawingEconomy.h"
 #include "parameters/VoiceParameters.h"
 
 namespace nrl
 {
 PolyModulationVisualizer::PolyModulationVisualizer (IComponentData& data, const ParameterId& id)
-    : access (&data.getVectorSpaceAccess()),
+    : clock (data.getFrameClock()),
+      access (&data.getVectorSpaceAccess()),
       callbacks (data.getParameterModel()),
       hasParameter (data.getParameter (id.toIdentifier()) != nullptr)
 {
@@ -21,51 +22,67 @@ PolyModulationVisualizer::PolyModulationVisualizer (IComponentData& data, const 
         true);
 
     setInterceptsMouseClicks (false, false);
-    startTimer (16);
+    clock.add (*this);
 }
 
 PolyModulationVisualizer::~PolyModulationVisualizer()
 {
-    stopTimer();
+    clock.remove (*this);
 }
 
-void PolyModulationVisualizer::timerCallback()
+void PolyModulationVisualizer::advanceFrame()
 {
-    repaint();
+    if (! drawsEconomically())
+    {
+        repaint();
+        return;
+    }
+
+    requested = picture();
+    drawn.repaintChanges (requested, *this);
 }
 
-void PolyModulationVisualizer::paint (juce::Graphics& g)
+ModulationVisualizerPainter::Picture PolyModulationVisualizer::picture() const
 {
+    ModulationVisualizerPainter::Picture p;
+
     // Without a parameter its missing amounts would read as full depth.
     if (! hasParameter)
-        return;
+        return p;
 
-    PolyValues values;
-    values.fill (base);
-
-    auto lo = base;
-    auto hi = base;
+    p.points.fill (base);
+    p.lo = base;
+    p.hi = base;
 
     for (const auto& entry : PolyModulators::IdNames)
     {
         const auto depth = depths[PolyModulators::indexOf (entry.id)];
-        lo -= std::abs (depth);
-        hi += std::abs (depth);
+        p.lo -= std::abs (depth);
+        p.hi += std::abs (depth);
 
         const auto transformed = access->readTransformed (entry.id);
 
-        for (std::size_t v = 0; v < values.size(); ++v)
-            values[v] += depth * transformed[v];
+        for (std::size_t v = 0; v < p.points.size(); ++v)
+            p.points[v] += depth * transformed[v];
     }
 
-    if (lo == hi)
-        return;
+    p.count = (std::size_t) juce::jlimit (0, (int) p.points.size(), voiceCount);
+    return p;
+}
 
-    ModulationVisualizerPainter painter (g, getLocalBounds(), this);
-    painter.paintRail ({ lo, hi });
+void PolyModulationVisualizer::paint (juce::Graphics& g)
+{
+    drawn = picture();
 
-    for (std::size_t v = 0; v < (std::size_t) voiceCount; ++v)
-        painter.paintPoint (values[v]);
+    // The voices moved after this frame's repaint was asked for: where
+    // they are now follows at once.
+    if (drawsEconomically() && drawn != requested)
+    {
+        requested.repaintChanges (drawn, *this);
+        requested = drawn;
+    }
+
+    drawn.paint (g, *this);
 }
 
 } // namespace nrl

@@ -1,5 +1,6 @@
 #include "VectorSpaceVisualizer.h"
 
+#include "gui/DrawingEconomy.h"
 #include "gui/theme/Colours.h"
 #include "parameters/VoiceParameters.h"
 
@@ -9,6 +10,8 @@ namespace
 {
 constexpr float Margin = 10.0f;
 constexpr float DotSize = 5.0f;
+// Half the widest glow stroke (13.5), rounded up, and a pixel of edge.
+constexpr float GlowReach = 8.0f;
 
 void fillDot (juce::Graphics& g, juce::Point<float> centre)
 {
@@ -17,13 +20,14 @@ void fillDot (juce::Graphics& g, juce::Point<float> centre)
 } // namespace
 
 VectorSpaceVisualizer::VectorSpaceVisualizer (IComponentData& data, int space, bool initialToUse)
-    : access (&data.getVectorSpaceAccess()),
+    : clock (data.getFrameClock()),
+      access (&data.getVectorSpaceAccess()),
       initial (initialToUse),
       xId (getXId (space)),
       yId (getYId (space)),
       callbacks (data.getParameterModel())
 {
-    startTimer (16);
+    clock.add (*this);
 
     // Clamped to the 16 voices the views hold, whatever the model says.
     callbacks.addCallback (
@@ -34,7 +38,7 @@ VectorSpaceVisualizer::VectorSpaceVisualizer (IComponentData& data, int space, b
 
 VectorSpaceVisualizer::~VectorSpaceVisualizer()
 {
-    stopTimer();
+    clock.remove (*this);
 }
 
 PolyModulatorId VectorSpaceVisualizer::getXId (int space)
@@ -65,17 +69,84 @@ juce::Point<float> VectorSpaceVisualizer::mapPoint (const juce::Point<float>& po
              Margin + (1.0f - juce::jlimit (-1.0f, 1.0f, point.y)) / 2.0f * h };
 }
 
-void VectorSpaceVisualizer::timerCallback()
+VectorSpaceVisualizer::Points VectorSpaceVisualizer::readPoints() const
 {
-    repaint();
+    Points points;
+    points.count = std::min ((std::size_t) voiceCount, points.xs.size());
+    const auto xs = initial ? access->readInitial (xId) : access->readTransformed (xId);
+    const auto ys = initial ? access->readInitial (yId) : access->readTransformed (yId);
+    std::copy_n (xs.begin(), points.count, points.xs.begin());
+    std::copy_n (ys.begin(), points.count, points.ys.begin());
+    return points;
+}
+
+juce::Rectangle<int> VectorSpaceVisualizer::areaOf (const Points& points) const
+{
+    if (points.count == 0)
+        return {};
+
+    // By corners: a union of rectangles would skip the empty ones a single
+    // point makes.
+    auto low = mapPoint ({ points.xs[0], points.ys[0] });
+    auto high = low;
+
+    for (std::size_t voice = 1; voice < points.count; ++voice)
+    {
+        const auto p = mapPoint ({ points.xs[voice], points.ys[voice] });
+        low = { std::min (low.x, p.x), std::min (low.y, p.y) };
+        high = { std::max (high.x, p.x), std::max (high.y, p.y) };
+    }
+
+    const juce::Rectangle<float> area (low, high);
+    return area.expanded (GlowReach).getSmallestIntegerContainer().getIntersection (getLocalBounds());
+}
+
+void VectorSpaceVisualizer::advanceFrame()
+{
+    if (! drawsEconomically())
+    {
+        repaint();
+        return;
+    }
+
+    if (initial)
+    {
+        if (readPoints() != drawn)
+            repaint();
+
+        return;
+    }
+
+    // The glow flickers by design, so every frame repaints, but only where
+    // the polygon was and where it is now: one rectangle, since the window
+    // copies every repainted rectangle on its own and clips every paint to
+    // all of them, so many small ones cost more than they save.
+    requested = readPoints();
+    repaint (drawnArea.getUnion (areaOf (requested)));
 }
 
 void VectorSpaceVisualizer::paint (juce::Graphics& g)
 {
+    const auto previous = drawn;
+    drawn = readPoints();
+
     if (initial)
+    {
         paintInitial (g);
-    else
-        paintTransformed (g);
+        return;
+    }
+
+    drawnArea = areaOf (drawn);
+
+    // Points that moved after this frame's repaint was asked for: where
+    // they were and are follows at once.
+    if (drawsEconomically() && drawn != requested)
+    {
+        repaint (drawnArea.getUnion (areaOf (previous)));
+        requested = drawn;
+    }
+
+    paintTransformed (g);
 }
 
 void VectorSpaceVisualizer::paintInitial (juce::Graphics& g)
@@ -98,11 +169,9 @@ void VectorSpaceVisualizer::paintInitial (juce::Graphics& g)
     }
 
     g.setColour (Colours::get (this, Colours::Disabled).withAlpha ((juce::uint8) 0x40));
-    const auto xs = access->readInitial (xId);
-    const auto ys = access->readInitial (yId);
 
-    for (std::size_t voice = 0; voice < voiceCount; ++voice)
-        fillDot (g, mapPoint ({ xs[voice], ys[voice] }));
+    for (std::size_t voice = 0; voice < drawn.count; ++voice)
+        fillDot (g, mapPoint ({ drawn.xs[voice], drawn.ys[voice] }));
 }
 
 void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
@@ -113,14 +182,12 @@ void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
     const auto height = (float) getHeight();
     const auto gradient = juce::ColourGradient::vertical (normal, 0.0f, middle, height);
 
-    const auto xs = access->readTransformed (xId);
-    const auto ys = access->readTransformed (yId);
-    juce::Path polygon;
+    polygon.clear();
     g.setGradientFill (gradient);
 
-    for (std::size_t voice = 0; voice < voiceCount; ++voice)
+    for (std::size_t voice = 0; voice < drawn.count; ++voice)
     {
-        const auto p = mapPoint ({ xs[voice], ys[voice] });
+        const auto p = mapPoint ({ drawn.xs[voice], drawn.ys[voice] });
 
         if (voice == 0)
             polygon.startNewSubPath (p);
@@ -139,7 +206,7 @@ void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
     g.setGradientFill (juce::ColourGradient::vertical (normal.withAlpha (faint), 0.0f, middle.withAlpha (faint), height));
     g.fillPath (polygon);
 
-    const auto stroke = [&g, &polygon] (float width)
+    const auto stroke = [&g, this] (float width)
     { g.strokePath (polygon, juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt)); };
 
     g.setGradientFill (gradient);

@@ -221,12 +221,17 @@ TEST (KraGuiParameterValuesModelTimer, TimerTicksRepaintVisualizersOnChangeOnly)
     int repaints = 0;
     countRepaints (slider, repaints);
 
-    model.startTimer (16);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
+    // Ticks stepped by hand, as the 16 ms timer would give them.
+    const auto ticks = [&model] {
+        for (int tick = 0; tick < 5; ++tick)
+            model.timerCallback();
+    };
+
+    ticks();
     EXPECT_EQ (repaints, 1);
 
     p.parameter.setValue (0.75f);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
+    ticks();
     EXPECT_EQ (repaints, 2);
 
     paintOnce (slider);

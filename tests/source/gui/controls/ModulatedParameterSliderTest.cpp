@@ -222,13 +222,23 @@ TEST (ModulationEditorPopup, ClosesAtOnceAboveOrBelowAndAfter250MsSideways)
         f.moveTo ({ (float) s.getX() - 40.0f, (float) s.getCentreY() });
         f.host.runMessageLoop();
         EXPECT_TRUE (isOpen (f)) << "sideways: still open for a while";
+        EXPECT_TRUE (f.popup()->isClosing());
 
         f.moveTo ({ (float) s.getX() - 3.0f, (float) s.getCentreY() });
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+        f.host.runMessageLoop();
         EXPECT_TRUE (isOpen (f)) << "back within 6 pixels of the knob";
+        EXPECT_FALSE (f.popup()->isClosing()) << "and the close called off";
 
         f.moveTo ({ (float) s.getRight() + 40.0f, (float) s.getCentreY() });
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+        f.host.runMessageLoop();
+        EXPECT_TRUE (f.popup()->isClosing());
+
+        // The 250 ms timer closes it; a generous deadline for a busy machine.
+        const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+
+        while (isOpen (f) && juce::Time::getMillisecondCounter() < deadline)
+            f.host.runMessageLoop();
+
         EXPECT_FALSE (isOpen (f));
     }
 }

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "gui/DrawingEconomy.h"
+#include "gui/popups/AboutPopup.h"
+#include "gui/popups/ModulationsOverlay.h"
+#include "gui/popups/PanelPopup.h"
+#include "plugin/PluginEditor.h"
+#include "support/Snapshots.h"
+#include "support/TemporaryHome.h"
+
+#include <random>
+
+// Drawing economically must not change a pixel: two editors on one
+// processor, one drawing plainly and one economically, go through the same
+// frames and their pictures are compared whole.
+
+namespace
+{
+using nrl::DrawingEconomy;
+
+enum class Popup
+{
+    None,
+    About,
+    Overlay
+};
+
+struct DrawingCase
+{
+    const char* name;
+    bool expanded;
+    float scale;
+    Popup popup;
+};
+
+/** Sets the drawing way for its lifetime, then back to economical. */
+struct ScopedEconomy
+{
+    explicit ScopedEconomy (DrawingEconomy economy) { nrl::setDrawingEconomy (economy); }
+    ~ScopedEconomy() { nrl::setDrawingEconomy (DrawingEconomy::Economical); }
+};
+
+struct EditorPair
+{
+    explicit EditorPair (const DrawingCase& c)
+    {
+        const auto* expanded = c.expanded ? "1" : "0";
+        home.writeSettings ({ { "LfoEditorExpanded", expanded }, { "TransformEditorExpanded", expanded }, { "Scale", "1" } });
+        processor.prepareToPlay (48000.0, 256);
+
+        for (const auto economy : { DrawingEconomy::Plain, DrawingEconomy::Economical })
+        {
+            ScopedEconomy scoped (economy);
+            editors.push_back (std::make_unique<NimbrelAudioProcessorEditor> (processor));
+        }
+    }
+
+    ~EditorPair()
+    {
+        clients.clear();
+        editors.clear();
+    }
+
+    juce::Component& panelOf (NimbrelAudioProcessorEditor& editor)
+    {
+        for (auto* child : editor.getChildren())
+            if (dynamic_cast<nrl::NimbrelEditor*> (child) != nullptr)
+                return *child;
+
+        return editor;
+    }
+
+    void open (Popup popup)
+    {
+        for (auto& editor : editors)
+        {
+            auto& client = *clients.emplace_back (std::make_unique<kra::PopupClient>());
+            auto& panel = panelOf (*editor);
+            client.host = editor.get();
+
+            if (popup == Popup::About)
+                nrl::AboutPopup::open (client, panel, *editor, juce::ModifierKeys::leftButtonModifier);
+            else if (popup == Popup::Overlay)
+                nrl::showCentredPopup (client, std::make_unique<nrl::ModulationsOverlay> (*editor, client), panel, panel.getWidth(),
+                                       panel.getHeight(), false);
+        }
+    }
+
+    /** A block of noise, then the models' timers until both editors show
+        what the processor published. */
+    ::testing::AssertionResult nextBlock()
+    {
+        juce::AudioBuffer<float> buffer (2, 256);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < 256; ++i)
+                buffer.setSample (channel, i, uniform (random));
+
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+
+        for (int turn = 0; turn < 500; ++turn)
+        {
+            if (synced())
+                return ::testing::AssertionSuccess();
+
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        }
+
+        return ::testing::AssertionFailure() << "the models never caught up with the processor";
+    }
+
+    bool synced()
+    {
+        nrl::MonoModulators::ValueTable mono {};
+        processor.fillMonoModulationValueTable (mono);
+        nrl::PolyModulators::ValueTable initial {}, transformed {};
+        const auto* voiceCount = processor.findParameter ("VoiceCount");
+
+        for (auto& editor : editors)
+        {
+            if ((double) editor->getParameterModel().getProperty ("VoiceCount") != (double) voiceCount->getValue())
+                return false;
+
+            for (std::size_t k = 0; k < mono.size(); ++k)
+                if ((double) editor->getMonoModulatorsModel().getProperty (juce::String ((int) k)) != (double) mono[k])
+                    return false;
+
+            for (const auto& entry : nrl::PolyModulators::IdNames)
+            {
+                processor.fillInitialPolyModulationValueTable (initial, entry.id);
+                processor.fillTransformedPolyModulationValueTable (transformed, entry.id);
+                const auto row = nrl::PolyModulators::indexOf (entry.id);
+                auto& access = editor->getVectorSpaceAccess();
+
+                if (! std::equal (initial[row].begin(), initial[row].end(), access.readInitial (entry.id).begin())
+                    || ! std::equal (transformed[row].begin(), transformed[row].end(), access.readTransformed (entry.id).begin()))
+                    return false;
+            }
+        }
+
+        return true;
+    }
+
+    TemporaryHome home;
+    NimbrelAudioProcessor processor;
+    /** Plain first, economical second. */
+    std::vector<std::unique_ptr<NimbrelAudioProcessorEditor>> editors;
+    std::vector<std::unique_ptr<kra::PopupClient>> clients;
+    std::mt19937 random { 11 };
+    std::uniform_real_distribution<float> uniform { -0.5f, 0.5f };
+};
+
+struct Difference
+{
+    int pixels = 0;
+    int largest = 0;
+};
+
+Difference compare (const juce::Image& a, const juce::Image& b)
+{
+    Difference d;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+    {
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y);
+            const auto q = b.getPixelAt (x, y);
+            const auto channel = std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                             std::abs (p.getBlue() - q.getBlue()), std::abs (p.getAlpha() - q.getAlpha()) });
+
+            if (channel > 0)
+            {
+                ++d.pixels;
+                d.largest = std::max (d.largest, channel);
+            }
+        }
+    }
+
+    return d;
+}
+
+/** Gathers what a component and its children ask to repaint, in its own
+    coordinates; it never paints, so only for a component that is not a
+    child (a snapshot paints the component itself, not its cached image). */
+class RepaintRecorder : public juce::CachedComponentImage
+{
+public:
+    RepaintRecorder (juce::Component& componentToUse, juce::RectangleList<int>& regionToUse)
+        : component (componentToUse),
+          region (regionToUse)
+    {
+    }
+
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return invalidate (component.getLocalBounds()); }
+    void releaseResources() override {}
+
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        region.add (area);
+        return true;
+    }
+
+private:
+    juce::Component& component;
+    juce::RectangleList<int>& region;
+};
+
+class EditorDrawing : public testing::TestWithParam<DrawingCase>
+{
+};
+
+TEST_P (EditorDrawing, EconomicalPicturesEqualPlainOnesFrameByFrame)
+{
+    const auto& c = GetParam();
+    EditorPair pair (c);
+    pair.open (c.popup);
+    ASSERT_EQ (pair.editors[0]->getHeight(), c.expanded ? 920 : 657);
+
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        SCOPED_TRACE (frame);
+        ASSERT_TRUE (pair.nextBlock());
+        std::vector<juce::Image> pictures;
+
+        for (const auto economy : { DrawingEconomy::Plain, DrawingEconomy::Economical })
+        {
+            ScopedEconomy scoped (economy);
+            auto& editor = *pair.editors[economy == DrawingEconomy::Plain ? 0 : 1];
+            editor.getFrameClock().tick();
+            pictures.push_back (editor.createComponentSnapshot (editor.getLocalBounds(), true, c.scale));
+        }
+
+        ASSERT_EQ (pictures[0].getBounds(), pictures[1].getBounds());
+        const auto difference = compare (pictures[0], pictures[1]);
+        EXPECT_EQ (difference.pixels, 0) << "largest difference " << difference.largest;
+
+        if (frame == 3)
+            nrltest::writeSnapshot (pictures[1], juce::String ("editor-drawing-") + c.name);
+    }
+}
+
+// What a window shows after the economical repaints equals a fresh picture:
+// every pixel that differs from one frame to the next lies in an area that
+// was asked to be repainted in between, in frames where the voices moved
+// and in frames where only the glow flickered. (The comparison above paints whole
+// pictures, so it cannot see a repaint that is missing.)
+TEST_P (EditorDrawing, EveryPixelThatChangesLiesWhereARepaintWasAskedFor)
+{
+    const auto& c = GetParam();
+    // Before the editors: they still repaint while they go.
+    juce::RectangleList<int> region;
+    EditorPair pair (c);
+    auto& editor = *pair.editors[1];
+    editor.setVisible (true);
+    editor.setCachedComponentImage (new RepaintRecorder (editor, region));
+    pair.open (c.popup);
+
+    juce::Image previous;
+    long changed = 0;
+
+    // Every other frame without a block: nothing moves but the glow.
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        SCOPED_TRACE (frame);
+
+        if (frame % 2 == 0)
+        {
+            ASSERT_TRUE (pair.nextBlock());
+        }
+
+        editor.getFrameClock().tick();
+
+        const auto asked = region;
+        region.clear();
+        const auto picture = editor.createComponentSnapshot (editor.getLocalBounds(), true, c.scale);
+
+        if (previous.isValid())
+        {
+            int outside = 0;
+            juce::Rectangle<int> box;
+
+            for (int y = 0; y < picture.getHeight(); ++y)
+            {
+                for (int x = 0; x < picture.getWidth(); ++x)
+                {
+                    if (picture.getPixelAt (x, y) == previous.getPixelAt (x, y))
+                        continue;
+
+                    ++changed;
+
+                    if (! asked.containsPoint ((int) ((float) x / c.scale), (int) ((float) y / c.scale)))
+                    {
+                        ++outside;
+                        box = box.getUnion ({ x, y, 1, 1 });
+                    }
+                }
+            }
+
+            EXPECT_EQ (outside, 0) << "within " << box.toString() << ": changed pixels outside every repainted area, which the window would not show";
+            EXPECT_LT (asked.getBounds().getWidth() * asked.getBounds().getHeight(), 0 + editor.getWidth() * editor.getHeight())
+                << "each frame repaints less than the whole editor";
+        }
+
+        previous = picture;
+    }
+
+    EXPECT_GT (changed, 0) << "the frames moved something";
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Editor,
+    EditorDrawing,
+    testing::Values (DrawingCase { "Collapsed", false, 1.0f, Popup::None },
+                     DrawingCase { "Expanded", true, 1.0f, Popup::None },
+                     DrawingCase { "CollapsedAtTwice", false, 2.0f, Popup::None },
+                     DrawingCase { "ExpandedWithTheAboutPopup", true, 1.0f, Popup::About },
+                     DrawingCase { "CollapsedWithTheModulationsOverlay", false, 1.0f, Popup::Overlay },
+                     DrawingCase { "ExpandedWithTheModulationsOverlay", true, 1.0f, Popup::Overlay }),
+    [] (const auto& info) { return std::string (info.param.name); });
+
+} // namespace

@@ -100,7 +100,7 @@ TEST (ModulatedParameterSlider, AKnobDisabledBeforeItIsAddedKeepsItsModulationHi
     EXPECT_TRUE (knob.getSlider()->isVisible());
 }
 
-// The Part's rows: amounts in a 72-pixel strip less 6 on every side, knob
+// The popup's rows: amounts in a 72-pixel strip less 6 on every side, knob
 // over label in 35-pixel columns; below the knob for a mono parameter, with
 // the value line above it, and above the knob for an effect parameter.
 TEST (ModulationEditorPopup, HoldsOneKnobPerAmountInRowsAroundTheKnob)

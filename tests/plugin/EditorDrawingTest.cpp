@@ -52,6 +52,12 @@ struct EditorPair
         {
             ScopedEconomy scoped (economy);
             editors.push_back (std::make_unique<NimbrelAudioProcessorEditor> (processor));
+
+            // JUCE's splash screen fades out on the real clock, at another
+            // moment on each editor; neither picture holds it.
+            for (auto* child : editors.back()->getChildren())
+                if (dynamic_cast<juce::JUCESplashScreen*> (child) != nullptr)
+                    child->setVisible (false);
         }
     }
 

@@ -45,10 +45,11 @@ ParameterId ParameterId::fromString (const juce::String& text)
         if (c == Separator || c == 0)
         {
             pieces[piece++] = juce::String (start, p);
-            start = p + 1;
 
             if (c == 0 || piece == pieces.size())
                 break;
+
+            start = p + 1; // never past the terminator
         }
     }
 

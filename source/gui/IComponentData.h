@@ -2,6 +2,7 @@
 
 #include "IVectorSpaceAccess.h"
 #include "gui/visualizers/FrameClock.h"
+#include "models/IModelAccess.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -10,26 +11,18 @@
 namespace nrl
 {
 /** What every panel and most controls of the editor reach: the editor's
-    models (each a live value tree: a copy refers to the model's own node),
-    the host parameters and the per-voice vector-space data. Implemented by
-    the editor shell, which outlives every widget holding a reference.
+    models (each a live value tree: a copy refers to the model's own node;
+    the trees the models themselves follow come from IModelAccess), the
+    host parameters and the per-voice vector-space data. Implemented by the
+    editor shell, which outlives every widget holding a reference.
     Message thread only.
 */
-class IComponentData
+class IComponentData : public IModelAccess
 {
 public:
-    virtual ~IComponentData() = default;
-
-    /** One property per parameter identifier (its normalised value), with
-        the modulation-amount children of each modulatable parameter. */
-    virtual juce::ValueTree getParameterModel() = 0;
-    /** Properties "0" to "9": the live values of the ten mono modulators. */
-    virtual juce::ValueTree getMonoModulatorsModel() = 0;
     /** The preset library; the first call may build it. */
     virtual juce::ValueTree getPresetModel() = 0;
     virtual juce::ValueTree getUiModel() = 0;
-    /** One bool per modulator name: whether it is emphasized. */
-    virtual juce::ValueTree getModulationsModel() = 0;
     /** Every registered identifier, in ascending order of their texts. */
     virtual std::vector<juce::Identifier> getParameterIds() = 0;
     /** Null when no parameter has the identifier. */

@@ -1,6 +1,6 @@
 #include "ModulationsModel.h"
 
-#include "gui/IComponentData.h"
+#include "models/IModelAccess.h"
 #include "parameters/ParameterId.h"
 
 namespace nrl
@@ -84,24 +84,24 @@ void ModulationsModel::State::valueTreePropertyChanged (juce::ValueTree& changed
 }
 
 //==============================================================================
-ModulationsModel::MouseListener::MouseListener (IComponentData& data)
+ModulationsModel::MouseListener::MouseListener (IModelAccess& data)
     : controller (data.getModulationsModel())
 {
 }
 
-ModulationsModel::MouseListener::MouseListener (IComponentData& data, MonoModulatorId id)
+ModulationsModel::MouseListener::MouseListener (IModelAccess& data, MonoModulatorId id)
     : MouseListener (data)
 {
     setShouldEmphasize (id, true);
 }
 
-ModulationsModel::MouseListener::MouseListener (IComponentData& data, PolyModulatorId id)
+ModulationsModel::MouseListener::MouseListener (IModelAccess& data, PolyModulatorId id)
     : MouseListener (data)
 {
     setShouldEmphasize (id, true);
 }
 
-ModulationsModel::MouseListener::MouseListener (IComponentData& data, const juce::Identifier& parameterId, bool byClass)
+ModulationsModel::MouseListener::MouseListener (IModelAccess& data, const juce::Identifier& parameterId, bool byClass)
     : MouseListener (data)
 {
     const auto id = ParameterId::fromString (parameterId.toString());

@@ -6,7 +6,7 @@
 
 namespace nrl
 {
-class IComponentData;
+class IModelAccess;
 
 /** Which modulators are emphasized: highlighted because the mouse is over
     something that belongs to them. One bool property per modulator name
@@ -56,12 +56,12 @@ public:
     {
     public:
         /** No modulator; the owner sets them with setShouldEmphasize. */
-        explicit MouseListener (IComponentData& data);
-        MouseListener (IComponentData& data, MonoModulatorId id);
-        MouseListener (IComponentData& data, PolyModulatorId id);
+        explicit MouseListener (IModelAccess& data);
+        MouseListener (IModelAccess& data, MonoModulatorId id);
+        MouseListener (IModelAccess& data, PolyModulatorId id);
         /** The modulators named by the identifier's class (byClass) or its
             assignment. */
-        MouseListener (IComponentData& data, const juce::Identifier& parameterId, bool byClass);
+        MouseListener (IModelAccess& data, const juce::Identifier& parameterId, bool byClass);
         ~MouseListener() override;
 
         void mouseEnter (const juce::MouseEvent&) override;

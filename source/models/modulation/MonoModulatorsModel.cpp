@@ -1,6 +1,6 @@
 #include "MonoModulatorsModel.h"
 
-#include "gui/IComponentData.h"
+#include "models/IModelAccess.h"
 
 namespace nrl
 {
@@ -40,7 +40,7 @@ void MonoModulatorsModel::timerCallback()
         tree.setProperty (propertyFor (k), (double) table[k], nullptr);
 }
 
-MonoModulatorsModel::Listener::Listener (IComponentData& data, ParameterId id)
+MonoModulatorsModel::Listener::Listener (IModelAccess& data, ParameterId id)
     : monoTree (data.getMonoModulatorsModel()),
       parameterCallbacks (data.getParameterModel())
 {

@@ -7,7 +7,7 @@
 
 namespace nrl
 {
-class IComponentData;
+class IModelAccess;
 
 /** The live values of the ten mono modulators (macros, then LFOs), polled
     from the processor every 16 ms into the properties "0" to "9" of a
@@ -24,7 +24,7 @@ public:
     {
     public:
         /** id: the modulated parameter, without assignment. */
-        Listener (IComponentData& data, ParameterId id);
+        Listener (IModelAccess& data, ParameterId id);
         ~Listener() override;
 
         void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;

@@ -1,10 +1,10 @@
 #include "ParameterModel.h"
 
-#include "gui/IComponentData.h"
+#include "models/IModelAccess.h"
 
 namespace nrl
 {
-ParameterModel::ParameterModel (IComponentData& data, const juce::Identifier& id)
+ParameterModel::ParameterModel (IModelAccess& data, const juce::Identifier& id)
     : node (data.getParameterModel().getChildWithName (id))
 {
 }

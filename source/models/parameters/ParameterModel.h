@@ -6,14 +6,14 @@
 
 namespace nrl
 {
-class IComponentData;
+class IModelAccess;
 
 /** One parameter's node in the parameters model: which modulation-amount
     parameters belong to it. */
 class ParameterModel
 {
 public:
-    ParameterModel (IComponentData& data, const juce::Identifier& id);
+    ParameterModel (IModelAccess& data, const juce::Identifier& id);
 
     /** The identifiers of the parameter's modulation amounts, in tree
         order; empty for a parameter without amounts or without a node. */

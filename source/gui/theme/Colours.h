@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ui/UiModel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The editor's theme: four colours derived from one base colour and
@@ -9,7 +11,7 @@ namespace nrl::Colours
 {
 inline const juce::Colour PopupBackground { 0xbf000000 };
 inline const juce::Colour TerminalBackground { 0xff222222 };
-inline const juce::Colour FrontPlateDefault { 0xff642b36 };
+inline const juce::Colour FrontPlateDefault { UiModel::DefaultThemeColour };
 
 /** Used directly as JUCE colour ids. */
 enum Id : int

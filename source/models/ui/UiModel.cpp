@@ -1,7 +1,6 @@
 #include "UiModel.h"
 
 #include "Properties.h"
-#include "gui/theme/Colours.h"
 
 #include <charconv>
 
@@ -32,7 +31,7 @@ struct ThemeRow
 };
 
 constexpr std::array<ThemeRow, 7> themeRows { {
-    { "Crimson", 0xff642b36 },
+    { "Crimson", UiModel::DefaultThemeColour },
     { "Orange", 0xffa66643 },
     { "Tan", 0xff907b5b },
     { "Blue", 0xff425c7f },
@@ -146,7 +145,7 @@ UiModel::UiModel (MainDisplayHeight mainDisplayHeight)
 {
     tree.setProperty (TransformEditorExpanded, false, nullptr);
     tree.setProperty (LfoEditorExpanded, false, nullptr);
-    tree.setProperty (ThemeColour, juce::Colour (Colours::FrontPlateDefault).toString(), nullptr);
+    tree.setProperty (ThemeColour, juce::Colour (DefaultThemeColour).toString(), nullptr);
 
     juce::var storedScale;
     juce::var storedTheme;

@@ -24,6 +24,10 @@ public:
     inline static const juce::Identifier Tooltip { "Tooltip" };
     inline static const juce::Identifier HoveredParameter { "HoveredParameter" };
 
+    /** The default theme colour (ARGB): that of the first theme choice,
+        "Crimson". */
+    static constexpr juce::uint32 DefaultThemeColour = 0xff642b36;
+
     inline static const juce::Identifier ChoiceType { "choice" };
     inline static const juce::Identifier ChoiceValue { "value" };
 

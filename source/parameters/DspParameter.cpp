@@ -26,16 +26,6 @@ DspParameter::DspParameter (ParameterDirector& director,
     }
 }
 
-void DspParameter::calculateValues (const VectorSpaceProcessors& spaces) noexcept
-{
-    calculateValues (spaces[0].transformed.getX(),
-                     spaces[0].transformed.getY(),
-                     spaces[1].transformed.getX(),
-                     spaces[1].transformed.getY(),
-                     spaces[2].transformed.getX(),
-                     spaces[2].transformed.getY());
-}
-
 void DspParameter::calculateValues (std::span<const float> x1,
                                     std::span<const float> y1,
                                     std::span<const float> x2,

@@ -3,7 +3,6 @@
 #include "ModulatorsImpl.h"
 #include "ParameterDirector.h"
 #include "ParameterId.h"
-#include "dsp/spaces/VectorSpaceProcessors.h"
 
 #include <span>
 
@@ -24,8 +23,19 @@ struct DspParameter
                   const kra::TextToValueFunction& textToValue = {});
 
     /** Audio thread: every voice's value from the three spaces' transformed
-        points (16 each), so all 16 values are computed. */
-    void calculateValues (const VectorSpaceProcessors& spaces) noexcept;
+        points (16 each), so all 16 values are computed. Spaces is the dsp's
+        VectorSpaceProcessors; a template, so that the parameters need no
+        header of the layer above them. */
+    template <typename Spaces>
+    void calculateValues (const Spaces& spaces) noexcept
+    {
+        calculateValues (spaces[0].transformed.getX(),
+                         spaces[0].transformed.getY(),
+                         spaces[1].transformed.getX(),
+                         spaces[1].transformed.getY(),
+                         spaces[2].transformed.getX(),
+                         spaces[2].transformed.getY());
+    }
 
     /** Audio thread: the values of the first n voices, n being the shortest
         span's length (16 at most), from the coordinates in PolyModulatorId

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/DspParameter.h"
 #include "parameters/ModulatedParameter.h"
 #include "parameters/ParameterTextFunctions.h"

@@ -5,12 +5,6 @@
 
 namespace nrl
 {
-const juce::Identifier NimBrelProcessor::ProcessorType1 { "ProcessorType1" };
-const juce::Identifier NimBrelProcessor::ProcessorType2 { "ProcessorType2" };
-const juce::Identifier NimBrelProcessor::ProcessorType3 { "ProcessorType3" };
-const juce::Identifier NimBrelProcessor::Mix { "Mix" };
-const juce::Identifier NimBrelProcessor::BypassParameter { "Bypass" };
-
 namespace
 {
 // Hosts may announce a tiny or no block size; the voice buffers still get
@@ -61,21 +55,6 @@ void NimBrelProcessor::defineParameters (ParameterDirector& director)
     mixOptions.valueToText = &ParameterTextFunctions::Percent;
     mixOptions.textToValue = &ParameterTextFunctions::PercentFromText;
     mixOptions.onChange = [this] (float value) { mix = value; };
-}
-
-IEffectProcessor::Type NimBrelProcessor::slotTypeFromValue (float value) noexcept
-{
-    if (std::isnan (value))
-        return IEffectProcessor::Type::None;
-
-    // Anything that rounds outside 0 .. 6 names no type; the slot stays empty.
-    const auto rounded = std::round (value);
-    constexpr auto noType = static_cast<IEffectProcessor::Type> (7);
-
-    if (rounded < 0.0f || rounded > 6.0f)
-        return noType;
-
-    return static_cast<IEffectProcessor::Type> (static_cast<std::uint64_t> (rounded));
 }
 
 void NimBrelProcessor::prepare (int numChannels, double sampleRate, int maxBlockSize)

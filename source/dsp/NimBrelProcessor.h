@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferDuplicator.h"
+#include "EffectChainParameters.h"
 #include "IEffectProcessor.h"
 #include "spaces/VectorSpaceProcessors.h"
 #include "effects/AllpassProcessor.h"
@@ -31,16 +32,10 @@ namespace nrl
     on-change functions never allocate, lock or log. prepare allocates and
     is never called while a block is processed.
 */
-class NimBrelProcessor
+class NimBrelProcessor : public EffectChainParameters
 {
 public:
     static constexpr std::size_t NumSlots = 3;
-
-    static const juce::Identifier ProcessorType1;
-    static const juce::Identifier ProcessorType2;
-    static const juce::Identifier ProcessorType3;
-    static const juce::Identifier Mix;
-    static const juce::Identifier BypassParameter;
 
     /** Defines the parameters of every effect type for every slot, then the
         three slot types and the mix. */
@@ -65,10 +60,6 @@ public:
     /** Calls the function for every effect instance: bank by bank, slot by
         slot, channel 0 to 10. */
     void processorApplier (const std::function<void (IEffectProcessor*)>& function);
-
-    /** The slot type a choice value selects: rounded to the nearest integer,
-        halves away from zero; NaN selects None. */
-    static IEffectProcessor::Type slotTypeFromValue (float value) noexcept;
 
 private:
     template <typename Processor>

@@ -1,7 +1,7 @@
 #include "NimbrelEditor.h"
 
 #include "dsp/modulation/MacroModulator.h"
-#include "dsp/NimBrelProcessor.h"
+#include "dsp/EffectChainParameters.h"
 #include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
 #include "models/ui/UiModel.h"
@@ -58,8 +58,8 @@ NimbrelEditor::Macro::Macro (IComponentData& data, int n)
 }
 
 NimbrelEditor::MixSlider::MixSlider (IComponentData& data)
-    : slider (data, NimBrelProcessor::Mix),
-      label (data, NimBrelProcessor::Mix)
+    : slider (data, EffectChainParameters::Mix),
+      label (data, EffectChainParameters::Mix)
 {
 }
 
@@ -136,7 +136,7 @@ NimbrelEditor::NimbrelEditor (IComponentData& data)
     : presetSelector (data),
       voiceCountSlider (data, VoiceParameters::VoiceCount),
       voiceCountLabel (data, VoiceParameters::VoiceCount),
-      bypassButton (data, NimBrelProcessor::BypassParameter),
+      bypassButton (data, EffectChainParameters::BypassParameter),
       macros { { Macro { data, 1 }, Macro { data, 2 }, Macro { data, 3 }, Macro { data, 4 } } },
       mixSlider (data),
       lfoToggle (data.getUiModel(), UiModel::LfoEditorExpanded, "Monophonic Modulators"),

@@ -1,6 +1,6 @@
 #include "ProcessorEditor.h"
 
-#include "dsp/NimBrelProcessor.h"
+#include "dsp/EffectChainParameters.h"
 #include "gui/panels/effects/AllpassEditor.h"
 #include "gui/panels/effects/BalanceEditor.h"
 #include "gui/panels/effects/DelayEditor.h"
@@ -24,9 +24,9 @@ namespace
 {
 const std::array<juce::Identifier, 3>& typeIds()
 {
-    static const std::array<juce::Identifier, 3> ids { NimBrelProcessor::ProcessorType1,
-                                                       NimBrelProcessor::ProcessorType2,
-                                                       NimBrelProcessor::ProcessorType3 };
+    static const std::array<juce::Identifier, 3> ids { EffectChainParameters::ProcessorType1,
+                                                       EffectChainParameters::ProcessorType2,
+                                                       EffectChainParameters::ProcessorType3 };
     return ids;
 }
 
@@ -81,7 +81,7 @@ const std::unordered_map<IEffectProcessor::Type, ProcessorEditor::Creator> Proce
 
 IEffectProcessor::Type ProcessorEditor::typeFromNormalised (float value) noexcept
 {
-    const auto type = NimBrelProcessor::slotTypeFromValue (value * 6.0f);
+    const auto type = EffectChainParameters::slotTypeFromValue (value * 6.0f);
     return type > IEffectProcessor::Type::Filter ? IEffectProcessor::Type::None : type;
 }
 
@@ -129,9 +129,9 @@ void ProcessorEditor::NoneEditor::paint (juce::Graphics& g)
 
 ProcessorEditor::ProcessorEditor (IComponentData& data)
     : callbacks (data.getParameterModel()),
-      sections { { EffectSection { data, NimBrelProcessor::ProcessorType1 },
-                   EffectSection { data, NimBrelProcessor::ProcessorType2 },
-                   EffectSection { data, NimBrelProcessor::ProcessorType3 } } },
+      sections { { EffectSection { data, EffectChainParameters::ProcessorType1 },
+                   EffectSection { data, EffectChainParameters::ProcessorType2 },
+                   EffectSection { data, EffectChainParameters::ProcessorType3 } } },
       tooltips (data)
 {
     // The gradient covers the whole strip: nothing behind it needs painting.

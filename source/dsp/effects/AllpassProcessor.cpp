@@ -2,10 +2,6 @@
 
 namespace nrl
 {
-const juce::String AllpassProcessor::Parameters::Name { "Allpass" };
-const juce::String AllpassProcessor::Parameters::Order { "Order" };
-const juce::String AllpassProcessor::Parameters::Cutoff { "Cutoff" };
-
 AllpassProcessor::Parameters::Parameters (int slot, ParameterDirector& director)
     : CascadeVoiceParameters (director,
                               IEffectProcessor::CreateParameterId (Name, Cutoff, slot),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AllpassParameterNames.h"
 #include "CascadeVoiceParameters.h"
 #include "CascadeVoiceProcessor.h"
 
@@ -27,16 +28,13 @@ private:
 
 /** One slot's cutoff and order, with the view of that slot's channel
     instances. */
-class AllpassProcessor::Parameters : public CascadeVoiceParameters<AllpassProcessor>
+class AllpassProcessor::Parameters : public CascadeVoiceParameters<AllpassProcessor>,
+                                     public AllpassParameterNames
 {
 public:
     /** Defines "AllpassCutoff<slot>_Effect" (with six vector-space amounts),
         then the choice "AllpassOrder<slot>_Effect". */
     Parameters (int slot, ParameterDirector& director);
-
-    static const juce::String Name;
-    static const juce::String Order;
-    static const juce::String Cutoff;
 };
 
 } // namespace nrl

@@ -4,10 +4,6 @@
 
 namespace nrl
 {
-const juce::String BalanceProcessor::Parameters::Name { "Balance" };
-const juce::String BalanceProcessor::Parameters::Pan { "Pan" };
-const juce::String BalanceProcessor::Parameters::Gain { "Gain" };
-
 void BalanceProcessor::setPanParameters (std::size_t voice, float pan, float gain) noexcept
 {
     if (voice >= MaxVoices)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BalanceParameterNames.h"
 #include "dsp/IEffectProcessor.h"
 #include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/DspParameter.h"
@@ -40,7 +41,7 @@ private:
 /** One slot's pan and gain, with the view of that slot's channel instances.
     Its parameters' on-change functions write into this object: it must live
     as long as the processor that owns them and never move. */
-class BalanceProcessor::Parameters
+class BalanceProcessor::Parameters : public BalanceParameterNames
 {
 public:
     /** Defines "BalancePan<slot>_Effect" and "BalanceGain<slot>_Effect", each
@@ -53,10 +54,6 @@ public:
     /** Audio thread: computes every voice's pan and gain and sets them on
         every instance of the view, for the voices the first space counts. */
     void calculateValues (const VectorSpaceProcessors& spaces) noexcept;
-
-    static const juce::String Name;
-    static const juce::String Pan;
-    static const juce::String Gain;
 
 private:
     DspParameter pan;

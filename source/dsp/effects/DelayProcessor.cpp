@@ -4,11 +4,6 @@
 
 namespace nrl
 {
-const juce::String DelayProcessor::Parameters::Name { "Delay" };
-const juce::String DelayProcessor::Parameters::DelayTime { "Time" };
-const juce::String DelayProcessor::Parameters::Feedback { "Feedback" };
-const juce::String DelayProcessor::Parameters::Mix { "Mix" };
-
 void DelayProcessor::setSampleRate (double sampleRate)
 {
     lines.setSampleRate (sampleRate);

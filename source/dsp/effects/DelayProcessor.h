@@ -2,6 +2,7 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "DelayLineParameters.h"
+#include "DelayParameterNames.h"
 #include "ModulatedDelayLines.h"
 
 namespace nrl
@@ -35,18 +36,14 @@ private:
 };
 
 /** One slot's time, feedback and mix: "DelayTime0_Effect" and so on. */
-class DelayProcessor::Parameters : public DelayLineParameters<DelayProcessor>
+class DelayProcessor::Parameters : public DelayLineParameters<DelayProcessor>,
+                                   public DelayParameterNames
 {
 public:
     Parameters (int slot, ParameterDirector& director)
         : DelayLineParameters (slot, director, Name, DelayTime, Feedback, Mix)
     {
     }
-
-    static const juce::String Name;
-    static const juce::String DelayTime;
-    static const juce::String Feedback;
-    static const juce::String Mix;
 };
 
 } // namespace nrl

@@ -4,11 +4,6 @@
 
 namespace nrl
 {
-const juce::String DiffuserProcessor::Parameters::Name { "Diffuser" };
-const juce::String DiffuserProcessor::Parameters::DelayTime { "DelayTime" };
-const juce::String DiffuserProcessor::Parameters::Feedback { "Feedback" };
-const juce::String DiffuserProcessor::Parameters::Mix { "Mix" };
-
 const std::unordered_map<std::size_t, Hadamard> DiffuserProcessor::m_hadamard = DiffuserProcessor::CreateMatrices();
 
 std::unordered_map<std::size_t, Hadamard> DiffuserProcessor::CreateMatrices()

@@ -3,6 +3,7 @@
 #include "dsp/IEffectProcessor.h"
 #include "Hadamard.h"
 #include "DelayLineParameters.h"
+#include "DiffuserParameterNames.h"
 #include "ModulatedDelayLines.h"
 
 #include <unordered_map>
@@ -49,18 +50,14 @@ private:
 };
 
 /** One slot's time, feedback and mix: "DiffuserDelayTime0_Effect" and so on. */
-class DiffuserProcessor::Parameters : public DelayLineParameters<DiffuserProcessor>
+class DiffuserProcessor::Parameters : public DelayLineParameters<DiffuserProcessor>,
+                                      public DiffuserParameterNames
 {
 public:
     Parameters (int slot, ParameterDirector& director)
         : DelayLineParameters (slot, director, Name, DelayTime, Feedback, Mix)
     {
     }
-
-    static const juce::String Name;
-    static const juce::String DelayTime;
-    static const juce::String Feedback;
-    static const juce::String Mix;
 };
 
 } // namespace nrl

@@ -28,11 +28,6 @@ DistortionProcessor::Kernels makeKernels()
 const DistortionProcessor::Kernels noKernels {};
 } // namespace
 
-const juce::String DistortionProcessor::Parameters::Name { "Distortion" };
-const juce::String DistortionProcessor::Parameters::Type { "Type" };
-const juce::String DistortionProcessor::Parameters::Amount { "Amount" };
-const juce::String DistortionProcessor::Parameters::Mix { "Mix" };
-
 DistortionProcessor::KernelMap DistortionProcessor::CreateMap()
 {
     KernelMap map;

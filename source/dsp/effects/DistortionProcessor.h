@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DistortionParameterNames.h"
 #include "dsp/IEffectProcessor.h"
 #include "distortion/DistortionType.h"
 #include "distortion/IDistortionType.h"
@@ -56,7 +57,7 @@ private:
     channel instances. Its parameters' on-change functions write into this
     object: it must live as long as the processor that owns them and never
     move. */
-class DistortionProcessor::Parameters
+class DistortionProcessor::Parameters : public DistortionParameterNames
 {
 public:
     /** Defines "DistortionAmount<slot>_Effect" and "DistortionMix<slot>_Effect"
@@ -72,11 +73,6 @@ public:
     /** Audio thread: computes every voice's amount and mix and sets them on
         every instance of the view, for the voices the first space counts. */
     void calculateValues (const VectorSpaceProcessors& spaces) noexcept;
-
-    static const juce::String Name;
-    static const juce::String Type;
-    static const juce::String Amount;
-    static const juce::String Mix;
 
 private:
     void setType (DistortionType newType) noexcept;

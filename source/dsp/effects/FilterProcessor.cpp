@@ -4,11 +4,6 @@
 
 namespace nrl
 {
-const juce::String FilterProcessor::Parameters::Name { "Filter" };
-const juce::String FilterProcessor::Parameters::Type { "Type" };
-const juce::String FilterProcessor::Parameters::Order { "Order" };
-const juce::String FilterProcessor::Parameters::Cutoff { "Cutoff" };
-
 void FilterProcessor::setType (kra::dsp::CascadedIIRFilter::Type type)
 {
     for (auto& filter : filters)

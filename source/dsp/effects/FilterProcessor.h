@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CascadeVoiceParameters.h"
+#include "FilterParameterNames.h"
 #include "CascadeVoiceProcessor.h"
 
 #include <kra_dsp/kra_dsp.h>
@@ -32,7 +33,8 @@ private:
 
 /** One slot's cutoff, type and order, with the view of that slot's channel
     instances. */
-class FilterProcessor::Parameters : public CascadeVoiceParameters<FilterProcessor>
+class FilterProcessor::Parameters : public CascadeVoiceParameters<FilterProcessor>,
+                                    public FilterParameterNames
 {
 public:
     /** Defines "FilterCutoff<slot>_Effect" (with six vector-space amounts),
@@ -47,11 +49,6 @@ public:
     /** The type a choice value selects: truncated; anything outside the four
         types gives the low-pass. */
     static kra::dsp::CascadedIIRFilter::Type typeFromValue (float value) noexcept;
-
-    static const juce::String Name;
-    static const juce::String Type;
-    static const juce::String Order;
-    static const juce::String Cutoff;
 
 private:
     void setType (kra::dsp::CascadedIIRFilter::Type newType);

@@ -1,14 +1,14 @@
 #include "AllpassEditor.h"
 
 #include "dsp/IEffectProcessor.h"
-#include "dsp/effects/AllpassProcessor.h"
+#include "dsp/effects/AllpassParameterNames.h"
 #include "gui/panels/effects/EffectLayout.h"
 
 namespace nrl
 {
 AllpassEditor::AllpassEditor (IComponentData& data, int slot)
-    : orderSelector (data, IEffectProcessor::CreateParameterId (AllpassProcessor::Parameters::Name, AllpassProcessor::Parameters::Order, slot).toIdentifier()),
-      cutoffSlider (data, AllpassProcessor::Parameters::Name, AllpassProcessor::Parameters::Cutoff, slot, IEffectProcessor::EffectModClass),
+    : orderSelector (data, IEffectProcessor::CreateParameterId (AllpassParameterNames::Name, AllpassParameterNames::Order, slot).toIdentifier()),
+      cutoffSlider (data, AllpassParameterNames::Name, AllpassParameterNames::Cutoff, slot, IEffectProcessor::EffectModClass),
       tooltips (data)
 {
     addAndMakeVisible (orderSelector);

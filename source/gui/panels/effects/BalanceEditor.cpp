@@ -1,14 +1,14 @@
 #include "BalanceEditor.h"
 
 #include "dsp/IEffectProcessor.h"
-#include "dsp/effects/BalanceProcessor.h"
+#include "dsp/effects/BalanceParameterNames.h"
 #include "gui/panels/effects/EffectLayout.h"
 
 namespace nrl
 {
 BalanceEditor::BalanceEditor (IComponentData& data, int slot)
-    : panSlider (data, BalanceProcessor::Parameters::Name, BalanceProcessor::Parameters::Pan, slot, IEffectProcessor::EffectModClass),
-      gainSlider (data, BalanceProcessor::Parameters::Name, BalanceProcessor::Parameters::Gain, slot, IEffectProcessor::EffectModClass),
+    : panSlider (data, BalanceParameterNames::Name, BalanceParameterNames::Pan, slot, IEffectProcessor::EffectModClass),
+      gainSlider (data, BalanceParameterNames::Name, BalanceParameterNames::Gain, slot, IEffectProcessor::EffectModClass),
       tooltips (data)
 {
     panSlider.addTo (this);

@@ -1,16 +1,16 @@
 #include "DelayEditor.h"
 
-#include "dsp/effects/DelayProcessor.h"
+#include "dsp/effects/DelayParameterNames.h"
 
 namespace nrl
 {
 DelayEditor::DelayEditor (IComponentData& data, int slot)
     : TimeFeedbackMixEditor (data,
                              slot,
-                             { DelayProcessor::Parameters::Name,
-                               DelayProcessor::Parameters::DelayTime,
-                               DelayProcessor::Parameters::Feedback,
-                               DelayProcessor::Parameters::Mix,
+                             { DelayParameterNames::Name,
+                               DelayParameterNames::DelayTime,
+                               DelayParameterNames::Feedback,
+                               DelayParameterNames::Mix,
                                "Delay" })
 {
 }

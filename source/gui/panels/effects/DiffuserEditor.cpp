@@ -1,16 +1,16 @@
 #include "DiffuserEditor.h"
 
-#include "dsp/effects/DiffuserProcessor.h"
+#include "dsp/effects/DiffuserParameterNames.h"
 
 namespace nrl
 {
 DiffuserEditor::DiffuserEditor (IComponentData& data, int slot)
     : TimeFeedbackMixEditor (data,
                              slot,
-                             { DiffuserProcessor::Parameters::Name,
-                               DiffuserProcessor::Parameters::DelayTime,
-                               DiffuserProcessor::Parameters::Feedback,
-                               DiffuserProcessor::Parameters::Mix,
+                             { DiffuserParameterNames::Name,
+                               DiffuserParameterNames::DelayTime,
+                               DiffuserParameterNames::Feedback,
+                               DiffuserParameterNames::Mix,
                                "Diffuser" })
 {
 }

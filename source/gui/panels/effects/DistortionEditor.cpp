@@ -1,7 +1,7 @@
 #include "DistortionEditor.h"
 
 #include "dsp/IEffectProcessor.h"
-#include "dsp/effects/DistortionProcessor.h"
+#include "dsp/effects/DistortionParameterNames.h"
 #include "gui/panels/effects/EffectLayout.h"
 #include "gui/panels/effects/TypeLabel.h"
 
@@ -11,7 +11,7 @@ namespace nrl
 {
 juce::Identifier distortionTypeId (int slot)
 {
-    return IEffectProcessor::CreateParameterId (DistortionProcessor::Parameters::Name, DistortionProcessor::Parameters::Type, slot).toIdentifier();
+    return IEffectProcessor::CreateParameterId (DistortionParameterNames::Name, DistortionParameterNames::Type, slot).toIdentifier();
 }
 
 const juce::StringArray DistortionEditor::TypeLabels { "Bitcrush", "Sample and Hold", "Soft Clip", "Hard Clip", "Sine", "Rectify" };
@@ -23,8 +23,8 @@ DistortionEditor::DistortionEditor (IComponentData& data, int slot)
                       ParameterSetterButton { data, distortionTypeId (slot), 3, NimbrelImages::distortion_hard_clip_svg },
                       ParameterSetterButton { data, distortionTypeId (slot), 4, NimbrelImages::distortion_sine_svg },
                       ParameterSetterButton { data, distortionTypeId (slot), 5, NimbrelImages::distortion_rectify_svg } } },
-      amountSlider (data, DistortionProcessor::Parameters::Name, DistortionProcessor::Parameters::Amount, slot, IEffectProcessor::EffectModClass),
-      mixSlider (data, DistortionProcessor::Parameters::Name, DistortionProcessor::Parameters::Mix, slot, IEffectProcessor::EffectModClass),
+      amountSlider (data, DistortionParameterNames::Name, DistortionParameterNames::Amount, slot, IEffectProcessor::EffectModClass),
+      mixSlider (data, DistortionParameterNames::Name, DistortionParameterNames::Mix, slot, IEffectProcessor::EffectModClass),
       tooltips (data),
       callbacks (data.getParameterModel())
 {

@@ -1,7 +1,7 @@
 #include "FilterEditor.h"
 
 #include "dsp/IEffectProcessor.h"
-#include "dsp/effects/FilterProcessor.h"
+#include "dsp/effects/FilterParameterNames.h"
 #include "gui/panels/effects/EffectLayout.h"
 #include "gui/panels/effects/TypeLabel.h"
 
@@ -11,7 +11,7 @@ namespace nrl
 {
 juce::Identifier filterTypeId (int slot)
 {
-    return IEffectProcessor::CreateParameterId (FilterProcessor::Parameters::Name, FilterProcessor::Parameters::Type, slot).toIdentifier();
+    return IEffectProcessor::CreateParameterId (FilterParameterNames::Name, FilterParameterNames::Type, slot).toIdentifier();
 }
 
 const juce::StringArray FilterEditor::TypeLabels { "Low Pass", "High Pass", "Band Pass", "Band Stop" };
@@ -21,8 +21,8 @@ FilterEditor::FilterEditor (IComponentData& data, int slot)
                       ParameterSetterButton { data, filterTypeId (slot), 1, NimbrelImages::filter_hp_svg },
                       ParameterSetterButton { data, filterTypeId (slot), 2, NimbrelImages::filter_bp_svg },
                       ParameterSetterButton { data, filterTypeId (slot), 3, NimbrelImages::filter_bs_svg } } },
-      orderSelector (data, IEffectProcessor::CreateParameterId (FilterProcessor::Parameters::Name, FilterProcessor::Parameters::Order, slot).toIdentifier()),
-      cutoffSlider (data, FilterProcessor::Parameters::Name, FilterProcessor::Parameters::Cutoff, slot, IEffectProcessor::EffectModClass),
+      orderSelector (data, IEffectProcessor::CreateParameterId (FilterParameterNames::Name, FilterParameterNames::Order, slot).toIdentifier()),
+      cutoffSlider (data, FilterParameterNames::Name, FilterParameterNames::Cutoff, slot, IEffectProcessor::EffectModClass),
       callbacks (data.getParameterModel()),
       tooltips (data)
 {

@@ -11,28 +11,24 @@ namespace nrl
 {
 /** The time, feedback and mix of one slot's delay lines (the delay's or
     the diffuser's), with the view of that slot's channel instances that
-    their per-voice values go to.
+    their per-voice values go to. Names gives the parameters' names (Name,
+    DelayTime, Feedback, Mix), which the set inherits.
 
     Its parameters' on-change functions write into this object: it must
     live as long as the processor that owns them and never move.
 */
-template <typename Processor>
-class DelayLineParameters
+template <typename Processor, typename Names>
+class DelayLineParameters : public Names
 {
 public:
     /** Defines the three parameters of slot index `slot` (0 to 2) in the
         order time, feedback, mix; each with its six vector-space amounts. */
-    DelayLineParameters (int slot,
-                         ParameterDirector& director,
-                         const juce::String& effectName,
-                         const juce::String& timeName,
-                         const juce::String& feedbackName,
-                         const juce::String& mixName)
-        : time (director, IEffectProcessor::CreateParameterId (effectName, timeName, slot),
+    DelayLineParameters (int slot, ParameterDirector& director)
+        : time (director, IEffectProcessor::CreateParameterId (Names::Name, Names::DelayTime, slot),
                 0.5f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),
-          feedback (director, IEffectProcessor::CreateParameterId (effectName, feedbackName, slot),
+          feedback (director, IEffectProcessor::CreateParameterId (Names::Name, Names::Feedback, slot),
                 0.5f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),
-          mix (director, IEffectProcessor::CreateParameterId (effectName, mixName, slot),
+          mix (director, IEffectProcessor::CreateParameterId (Names::Name, Names::Mix, slot),
                 0.5f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText)
     {
     }

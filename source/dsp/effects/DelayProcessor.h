@@ -14,7 +14,8 @@ class DelayProcessor : public IEffectProcessor
 {
 public:
     using DelayParameters = DelayLine;
-    class Parameters;
+    /** One slot's time, feedback and mix: "DelayTime0_Effect" and so on. */
+    using Parameters = DelayLineParameters<DelayProcessor, DelayParameterNames>;
 
     DelayProcessor() = default;
 
@@ -33,17 +34,6 @@ private:
     ModulatedDelayLines lines;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DelayProcessor)
-};
-
-/** One slot's time, feedback and mix: "DelayTime0_Effect" and so on. */
-class DelayProcessor::Parameters : public DelayLineParameters<DelayProcessor>,
-                                   public DelayParameterNames
-{
-public:
-    Parameters (int slot, ParameterDirector& director)
-        : DelayLineParameters (slot, director, Name, DelayTime, Feedback, Mix)
-    {
-    }
 };
 
 } // namespace nrl

@@ -18,7 +18,8 @@ class DiffuserProcessor : public IEffectProcessor
 {
 public:
     using DelayParameters = DelayLine;
-    class Parameters;
+    /** One slot's time, feedback and mix: "DiffuserDelayTime0_Effect" and so on. */
+    using Parameters = DelayLineParameters<DiffuserProcessor, DiffuserParameterNames>;
 
     DiffuserProcessor() = default;
 
@@ -47,17 +48,6 @@ private:
     ModulatedDelayLines lines;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DiffuserProcessor)
-};
-
-/** One slot's time, feedback and mix: "DiffuserDelayTime0_Effect" and so on. */
-class DiffuserProcessor::Parameters : public DelayLineParameters<DiffuserProcessor>,
-                                      public DiffuserParameterNames
-{
-public:
-    Parameters (int slot, ParameterDirector& director)
-        : DelayLineParameters (slot, director, Name, DelayTime, Feedback, Mix)
-    {
-    }
 };
 
 } // namespace nrl

@@ -5,16 +5,6 @@
 
 namespace nrl
 {
-LfoModulatorController::ParameterIds::ParameterIds (int n)
-    : enable ("Enable", "Lfo" + juce::String (n)),
-      shape ("Shape", "Lfo" + juce::String (n)),
-      syncType ("SyncType", "Lfo" + juce::String (n)),
-      frequency ("Frequency", "Lfo" + juce::String (n)),
-      scale ("Scale", "Lfo" + juce::String (n)),
-      number (n)
-{
-}
-
 LfoModulatorController::LfoModulatorController (ParameterDirector& director, const ParameterIds& ids, LfoModulator& lfoToControl)
     : lfo (&lfoToControl),
       frequency (director, ids.frequency, 0.0f, &ParameterTextFunctions::Percent, &ParameterTextFunctions::PercentFromText),

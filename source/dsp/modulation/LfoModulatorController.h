@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/modulation/LfoModulator.h"
+#include "dsp/modulation/LfoParameterIds.h"
 #include "parameters/ModulatedParameter.h"
 
 namespace nrl
@@ -12,19 +13,7 @@ namespace nrl
 class LfoModulatorController
 {
 public:
-    /** The identifiers of LFO n: each name with class "Lfo" + n. */
-    struct ParameterIds
-    {
-        explicit ParameterIds (int n);
-
-        ParameterId enable;
-        ParameterId shape;
-        ParameterId syncType;
-        ParameterId frequency;
-        ParameterId scale;
-        /** n, counted from 1. */
-        int number = 1;
-    };
+    using ParameterIds = LfoParameterIds;
 
     LfoModulatorController (ParameterDirector& director, const ParameterIds& ids, LfoModulator& lfo);
 

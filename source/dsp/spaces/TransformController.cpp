@@ -5,24 +5,6 @@
 
 namespace nrl
 {
-namespace
-{
-juce::String transformClass (int space, int transform)
-{
-    return "VectorSpace" + juce::String (space) + "Transform" + juce::String (transform);
-}
-} // namespace
-
-TransformController::ParameterIds::ParameterIds (int spaceNumber, int transformIndex)
-    : enable ("Enable", transformClass (spaceNumber, transformIndex)),
-      type ("Type", transformClass (spaceNumber, transformIndex)),
-      x ("X", transformClass (spaceNumber, transformIndex)),
-      y ("Y", transformClass (spaceNumber, transformIndex)),
-      space (spaceNumber),
-      transform (transformIndex)
-{
-}
-
 TransformController::TransformController (ParameterDirector& director, const ParameterIds& ids, Transform& transformToControl)
     : transform (&transformToControl),
       x (director, ids.x, 0.0f, &ParameterTextFunctions::BigPercent, &ParameterTextFunctions::BigPercentFromText),

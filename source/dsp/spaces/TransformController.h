@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Transform.h"
+#include "TransformParameterIds.h"
 #include "parameters/ModulatedParameter.h"
 
 namespace nrl
@@ -12,20 +13,7 @@ namespace nrl
 class TransformController
 {
 public:
-    struct ParameterIds
-    {
-        /** Class "VectorSpace<space>Transform<transform>", both counted from 1. */
-        ParameterIds (int space, int transform);
-
-        ParameterId enable;
-        ParameterId type;
-        ParameterId x;
-        ParameterId y;
-        /** The numbers the identifiers were composed from, for the editor's
-            texts and its moves to a neighbouring transform. */
-        int space = 1;
-        int transform = 1;
-    };
+    using ParameterIds = TransformParameterIds;
 
     /** Defines X, Y, the type choice and the enable switch, in that order. */
     TransformController (ParameterDirector& director, const ParameterIds& ids, Transform& transform);

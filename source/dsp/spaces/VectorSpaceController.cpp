@@ -6,11 +6,6 @@
 
 namespace nrl
 {
-VectorSpaceController::ParameterIds::ParameterIds (int space)
-    : shape ("Shape", "VectorSpace" + juce::String (space))
-{
-}
-
 VectorSpaceController::VectorSpaceController (ParameterDirector& director, int space, VectorSpaceProcessor& processorToControl)
     : processor (&processorToControl),
       transformControllers { TransformController (director, TransformController::ParameterIds (space, 1), processorToControl.transforms[0]),

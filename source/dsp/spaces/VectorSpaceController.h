@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TransformController.h"
+#include "VectorSpaceParameterIds.h"
 #include "VectorSpaceProcessor.h"
 #include "VectorSpaceShapes.h"
 
@@ -13,13 +14,7 @@ namespace nrl
 class VectorSpaceController
 {
 public:
-    struct ParameterIds
-    {
-        /** "Shape_VectorSpace<space>", space counted from 1. */
-        explicit ParameterIds (int space);
-
-        ParameterId shape;
-    };
+    using ParameterIds = VectorSpaceParameterIds;
 
     /** Defines the four transforms' parameters, then the shape choice. */
     VectorSpaceController (ParameterDirector& director, int space, VectorSpaceProcessor& processor);

@@ -57,7 +57,7 @@ void LfoEditor::Wave::paint (juce::Graphics& g)
     g.fillPath (trace);
 }
 
-LfoEditor::LfoEditor (IComponentData& data, const LfoModulatorController::ParameterIds& ids)
+LfoEditor::LfoEditor (IComponentData& data, const LfoParameterIds& ids)
     : enableButton (data, ids.enable.toIdentifier()),
       shapeDropDown (data, ids.shape.toIdentifier()),
       syncTypeDropDown (data, ids.syncType.toIdentifier()),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/modulation/LfoModulatorController.h"
+#include "dsp/modulation/LfoParameterIds.h"
 #include "gui/IComponentData.h"
 #include "gui/controls/EmphasisArea.h"
 #include "gui/controls/Tooltips.h"
@@ -42,7 +42,7 @@ public:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Wave)
     };
 
-    LfoEditor (IComponentData& data, const LfoModulatorController::ParameterIds& ids);
+    LfoEditor (IComponentData& data, const LfoParameterIds& ids);
     ~LfoEditor();
 
     /** Highlight, trace, caption, toggle, drop-downs, then each knob over

@@ -1,6 +1,7 @@
 #include "TransformEditor.h"
 
 #include "ControlRow.h"
+#include "parameters/ModulatorsImpl.h"
 
 #include <NimbrelImages.h>
 
@@ -107,7 +108,7 @@ constexpr int RotateIndex = 3;
 
 } // namespace
 
-TransformEditor::TransformEditor (IComponentData& data, const TransformController::ParameterIds& ids)
+TransformEditor::TransformEditor (IComponentData& data, const TransformParameterIds& ids)
     : optionsButton (NimbrelImages::arrow_right_svg),
       enableButton (data, ids.enable.toIdentifier()),
       typeDropDown (data, ids.type.toIdentifier()),
@@ -170,7 +171,7 @@ TransformEditor::~TransformEditor() = default;
 
 void TransformEditor::applyOption (IComponentData& data, int space, int transform, int option)
 {
-    const TransformController::ParameterIds ids (space, transform);
+    const TransformParameterIds ids (space, transform);
     Writes writes;
 
     if (option == Reset)
@@ -183,7 +184,7 @@ void TransformEditor::applyOption (IComponentData& data, int space, int transfor
     else if (option == MoveUp || option == MoveDown)
     {
         // A neighbour past either end names no parameter and is skipped.
-        const TransformController::ParameterIds other (space, option == MoveUp ? transform - 1 : transform + 1);
+        const TransformParameterIds other (space, option == MoveUp ? transform - 1 : transform + 1);
         collectSwap (data, ids.enable, other.enable, false, writes);
         collectSwap (data, ids.type, other.type, false, writes);
         collectSwap (data, ids.x, other.x, true, writes);

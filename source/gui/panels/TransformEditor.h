@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/spaces/TransformController.h"
+#include "dsp/spaces/TransformParameterIds.h"
 #include "gui/IComponentData.h"
 #include "gui/controls/Tooltips.h"
 #include "gui/controls/buttons/IconButton.h"
@@ -30,7 +30,7 @@ public:
         Reset = 3
     };
 
-    TransformEditor (IComponentData& data, const TransformController::ParameterIds& ids);
+    TransformEditor (IComponentData& data, const TransformParameterIds& ids);
     ~TransformEditor();
 
     /** Options button, toggle, drop-down, then each knob over its

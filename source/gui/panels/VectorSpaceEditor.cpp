@@ -2,16 +2,16 @@
 
 #include "ControlRow.h"
 
-#include "dsp/spaces/VectorSpaceController.h"
+#include "dsp/spaces/VectorSpaceParameterIds.h"
 
 namespace nrl
 {
 VectorSpaceEditor::VectorSpaceEditor (IComponentData& data, int space)
-    : transformEditors { { TransformEditor { data, TransformController::ParameterIds (space, 1) },
-                           TransformEditor { data, TransformController::ParameterIds (space, 2) },
-                           TransformEditor { data, TransformController::ParameterIds (space, 3) },
-                           TransformEditor { data, TransformController::ParameterIds (space, 4) } } },
-      shapeDropDown (data, VectorSpaceController::ParameterIds (space).shape.toIdentifier()),
+    : transformEditors { { TransformEditor { data, TransformParameterIds (space, 1) },
+                           TransformEditor { data, TransformParameterIds (space, 2) },
+                           TransformEditor { data, TransformParameterIds (space, 3) },
+                           TransformEditor { data, TransformParameterIds (space, 4) } } },
+      shapeDropDown (data, VectorSpaceParameterIds (space).shape.toIdentifier()),
       tooltips (data)
 {
     tooltips.set (shapeDropDown, "Vector Space " + juce::String (space) + " Initial Shape");

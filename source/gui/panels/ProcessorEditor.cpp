@@ -10,6 +10,7 @@
 #include "gui/panels/effects/FilterEditor.h"
 #include "gui/panels/ParameterWrites.h"
 #include "gui/DrawingEconomy.h"
+#include "gui/LayoutConversion.h"
 #include "gui/theme/Colours.h"
 #include "parameters/EnumNames.h"
 #include "parameters/ModulatorIds.h"
@@ -179,7 +180,7 @@ void ProcessorEditor::resized()
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
 
     for (std::size_t i = 0; i < sections.size(); ++i)
-        sections[i].setBounds ({ cells[i].getX(), cells[i].getY(), cells[i].getWidth(), cells[i].getHeight() });
+        sections[i].setBounds (toLayout (cells[i]));
 }
 
 void swapProcessors (IComponentData& data, int slot, bool left)

@@ -2,6 +2,7 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "dsp/effects/DistortionProcessor.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
 #include "gui/panels/effects/TypeLabel.h"
 
@@ -56,8 +57,8 @@ std::unique_ptr<DistortionEditor> DistortionEditor::Create (IComponentData& data
 void DistortionEditor::resized()
 {
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
-    amountSlider.setBounds (EffectLayout::toLayout (cells[0]));
-    mixSlider.setBounds (EffectLayout::toLayout (cells[2]));
+    amountSlider.setBounds (toLayout (cells[0]));
+    mixSlider.setBounds (toLayout (cells[2]));
 
     const auto grid = EffectLayout::typeGrid (cells[1], 3, false);
     typeLabel.setBounds (grid.label);

@@ -2,6 +2,7 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "dsp/effects/FilterProcessor.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
 #include "gui/panels/effects/TypeLabel.h"
 
@@ -52,7 +53,7 @@ std::unique_ptr<FilterEditor> FilterEditor::Create (IComponentData& data, int sl
 void FilterEditor::resized()
 {
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
-    cutoffSlider.setBounds (EffectLayout::toLayout (cells[0]));
+    cutoffSlider.setBounds (toLayout (cells[0]));
 
     const auto grid = EffectLayout::typeGrid (cells[1], 2, true);
     typeLabel.setBounds (grid.label);

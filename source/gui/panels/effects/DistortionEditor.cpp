@@ -4,7 +4,7 @@
 #include "dsp/effects/DistortionProcessor.h"
 #include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
-#include "gui/panels/effects/TypeLabel.h"
+#include "gui/panels/effects/TypeButtonGrid.h"
 
 #include <NimbrelImages.h>
 

@@ -1,4 +1,4 @@
-#include "TypeLabel.h"
+#include "TypeButtonGrid.h"
 
 #include <cmath>
 

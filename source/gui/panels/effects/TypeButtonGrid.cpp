@@ -4,6 +4,31 @@
 
 namespace nrl
 {
+void addTypeButtons (juce::Component& editor, std::span<ParameterSetterButton> buttons, juce::Label& caption)
+{
+    for (auto& button : buttons)
+        editor.addAndMakeVisible (button);
+
+    editor.addAndMakeVisible (caption);
+}
+
+void setTypeTooltips (Tooltips& tooltips, std::span<ParameterSetterButton> buttons, const juce::StringArray& texts)
+{
+    jassert ((int) buttons.size() == texts.size());
+
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        tooltips.set (buttons[i], texts[(int) i]);
+}
+
+void placeTypeButtons (const EffectLayout::TypeGrid& grid, std::span<ParameterSetterButton> buttons, juce::Label& caption)
+{
+    jassert (buttons.size() <= grid.buttons.size());
+    caption.setBounds (grid.label);
+
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i].setBounds (grid.buttons[i]);
+}
+
 juce::String typeLabelText (float normalised, const juce::StringArray& texts)
 {
     const auto index = std::round (normalised * (float) (texts.size() - 1));

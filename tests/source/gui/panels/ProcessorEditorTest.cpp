@@ -6,9 +6,9 @@
 #include "gui/panels/effects/DistortionEditor.h"
 #include "gui/panels/effects/FilterEditor.h"
 #include "gui/popups/ModulationEditorPopup.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
 #include "support/HostRecord.h"
-#include "support/HostSequence.h"
 #include "support/PenHost.h"
 #include "support/TooltipReader.h"
 
@@ -343,30 +343,26 @@ TEST (ProcessorEditor, SwapWritesTheTypesFirstThenEveryParameterOnceInTheOrderOf
     data.setParameter (slotTypes[1], normalised (Type::Distortion));
     data.setParameter (slotTypes[2], normalised (Type::Delay));
 
-    std::vector<juce::RangedAudioParameter*> parameters;
-    for (const auto& id : ids)
-        parameters.push_back (data.getParameter (id));
-
-    nrltest::HostSequence host (parameters);
+    nrltest::ParameterTouches touches (data);
     nrl::swapProcessors (data, 1, true);
 
-    ASSERT_EQ (host.events.size() % 3, 0u);
+    ASSERT_EQ (touches.heard.size() % 3, 0u);
     std::vector<std::string> written;
 
-    for (std::size_t i = 0; i < host.events.size(); i += 3)
+    for (std::size_t i = 0; i < touches.heard.size(); i += 3)
     {
-        const auto& begin = host.events[i];
+        const auto& begin = touches.heard[i];
         ASSERT_EQ (begin.rfind ("begin ", 0), 0u) << begin;
         const auto id = begin.substr (6);
-        EXPECT_EQ (host.events[i + 1].rfind (id + " = ", 0), 0u) << host.events[i + 1];
-        EXPECT_EQ (host.events[i + 2], "end " + id);
+        EXPECT_EQ (touches.heard[i + 1].rfind (id + " = ", 0), 0u) << touches.heard[i + 1];
+        EXPECT_EQ (touches.heard[i + 2], "end " + id);
         written.push_back (id);
     }
 
     // The types, each with the other's: the right slot first, as asked.
     ASSERT_GE (written.size(), 2u);
-    EXPECT_EQ (std::vector<std::string> (host.events.begin(), host.events.begin() + 6),
-               nrltest::HostSequence::gestures ({ { "ProcessorType2", normalised (Type::Delay) },
+    EXPECT_EQ (std::vector<std::string> (touches.heard.begin(), touches.heard.begin() + 6),
+               nrltest::ParameterTouches::gestures ({ { "ProcessorType2", normalised (Type::Delay) },
                                                    { "ProcessorType1", normalised (Type::Distortion) } }));
 
     // Then each effect parameter once, in character-code order of its
@@ -386,7 +382,7 @@ TEST (ProcessorEditor, SwapWritesTheTypesFirstThenEveryParameterOnceInTheOrderOf
         ASSERT_TRUE (id[digit] == '0' || id[digit] == '1');
         auto partner = id;
         partner[digit] = id[digit] == '0' ? '1' : '0';
-        EXPECT_EQ (host.events[3 * i + 1], id + " = " + juce::String (before.at (partner)).toStdString());
+        EXPECT_EQ (touches.heard[3 * i + 1], id + " = " + juce::String (before.at (partner)).toStdString());
     }
 
     for (const auto* id : { "DelayTime0_Effect", "DistortionType1_Effect", "DiffuserDelayTime0_Effect_VectorSpace1X" })

@@ -4,9 +4,9 @@
 #include "gui/panels/TransformEditor.h"
 #include "models/ui/UiModel.h"
 #include "support/ChildBounds.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
 #include "support/HostRecord.h"
-#include "support/HostSequence.h"
 #include "support/PenHost.h"
 
 #include <map>
@@ -330,14 +330,9 @@ TEST (TransformEditor, MovesAndResetsWriteInTheSameOrderEveryTime)
             writes.emplace_back (other, before.at (id));
         }
 
-        std::vector<juce::RangedAudioParameter*> parameters;
-        for (int t = 1; t <= 4; ++t)
-            for (const auto& id : parametersOf (t))
-                parameters.push_back (f.data.getParameter (id));
-
-        nrltest::HostSequence host (parameters);
+        nrltest::ParameterTouches touches (f.data);
         TransformEditor::applyOption (f.data, 1, c.transform, c.option);
-        EXPECT_EQ (host.events, nrltest::HostSequence::gestures (writes));
+        EXPECT_EQ (touches.heard, nrltest::ParameterTouches::gestures (writes));
     }
 }
 

@@ -115,8 +115,10 @@ private:
     std::thread thread;
 };
 
-/** Runs the message loop until the condition holds or the time is up. */
-inline bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 3000)
+/** Runs the message loop, stepMs at a time, until the condition holds or
+    the time is up. The condition is asked first, and again after each
+    step. */
+inline bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 3000, int stepMs = 10)
 {
     const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
 
@@ -125,7 +127,7 @@ inline bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 3
         if (juce::Time::getMillisecondCounter() > deadline)
             return false;
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (stepMs);
     }
 
     return true;

@@ -4,6 +4,7 @@
 #include "gui/popups/AboutPopup.h"
 #include "gui/popups/ModulationsOverlay.h"
 #include "gui/popups/PanelPopup.h"
+#include "orv/TestFolder.h"
 #include "plugin/PluginEditor.h"
 #include "support/Snapshots.h"
 #include "support/TemporaryHome.h"
@@ -105,13 +106,8 @@ struct EditorPair
         juce::MidiBuffer midi;
         processor.processBlock (buffer, midi);
 
-        for (int turn = 0; turn < 500; ++turn)
-        {
-            if (synced())
-                return ::testing::AssertionSuccess();
-
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-        }
+        if (orvtest::pumpUntil ([this] { return synced(); }, 5000))
+            return ::testing::AssertionSuccess();
 
         return ::testing::AssertionFailure() << "the models never caught up with the processor";
     }

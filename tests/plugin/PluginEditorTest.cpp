@@ -480,10 +480,7 @@ TEST (PluginEditor, SnapshotsOfTheFrontPlate)
         const auto* voiceCount = fixture.processor.findParameter ("VoiceCount");
         const auto polled = [&] { return (double) editor.getParameterModel().getProperty ("VoiceCount") == (double) voiceCount->getValue(); };
 
-        for (int turn = 0; turn < 100 && ! polled(); ++turn)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
-        ASSERT_TRUE (polled());
+        ASSERT_TRUE (orvtest::pumpUntil (polled, 1000));
 
         const auto image = nrltest::snapshot (editor);
         nrltest::writeSnapshot (image, "editor-" + juce::String (height));
@@ -585,14 +582,18 @@ TEST (PluginEditor, SnapshotWithTheTransformsExpanded)
                && (double) editor.getParameterModel().getProperty ("Type_VectorSpace3Transform1") > 0.0;
     };
 
-    for (int turn = 0; turn < 100 && ! shown(); ++turn)
+    // A block of silence before each step, as a host would go on playing.
+    const auto shownAfterBlocks = [&]
     {
+        if (shown())
+            return true;
+
         buffer.clear();
         processor.processBlock (buffer, midi);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-    }
+        return false;
+    };
 
-    ASSERT_TRUE (shown()) << access.readTransformed (nrl::PolyModulatorId::VectorSpace1Y)[0];
+    ASSERT_TRUE (orvtest::pumpUntil (shownAfterBlocks, 2000, 20)) << access.readTransformed (nrl::PolyModulatorId::VectorSpace1Y)[0];
 
     const auto image = nrltest::snapshot (editor);
     nrltest::writeSnapshot (image, "editor-transforms");

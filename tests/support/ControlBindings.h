@@ -12,12 +12,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nrltest
 {
-/** The identifiers of every parameter that the host hears anything from
-    (a value or a gesture) while this lives. */
+/** What the host hears from every parameter while this lives: the
+    identifiers of those it hears anything from (a value or a gesture), and
+    all it hears in one sequence across parameters, the hidden modulation
+    amounts included: "begin id", "id = x" and "end id" (x as juce::String
+    formats a float). */
 class ParameterTouches
 {
 public:
@@ -28,7 +32,24 @@ public:
                 listeners.push_back (std::make_unique<Listener> (*this, *parameter, id.toString().toStdString()));
     }
 
+    /** The sequence heard when each parameter, in order, is written once
+        in a gesture of its own. */
+    static std::vector<std::string> gestures (const std::vector<std::pair<juce::String, float>>& writes)
+    {
+        std::vector<std::string> expected;
+
+        for (const auto& [id, value] : writes)
+        {
+            expected.push_back ("begin " + id.toStdString());
+            expected.push_back ((id + " = " + juce::String (value)).toStdString());
+            expected.push_back ("end " + id.toStdString());
+        }
+
+        return expected;
+    }
+
     std::set<std::string> touched;
+    std::vector<std::string> heard;
 
 private:
     class Listener : private juce::AudioProcessorParameter::Listener
@@ -43,8 +64,17 @@ private:
         ~Listener() override { parameter.removeListener (this); }
 
     private:
-        void parameterValueChanged (int, float) override { owner.touched.insert (id); }
-        void parameterGestureChanged (int, bool) override { owner.touched.insert (id); }
+        void parameterValueChanged (int, float value) override
+        {
+            owner.touched.insert (id);
+            owner.heard.push_back (id + " = " + juce::String (value).toStdString());
+        }
+
+        void parameterGestureChanged (int, bool starting) override
+        {
+            owner.touched.insert (id);
+            owner.heard.push_back ((starting ? "begin " : "end ") + id);
+        }
 
         ParameterTouches& owner;
         juce::AudioProcessorParameter& parameter;

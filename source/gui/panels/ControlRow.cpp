@@ -1,5 +1,7 @@
 #include "ControlRow.h"
 
+#include "gui/LayoutConversion.h"
+
 namespace nrl
 {
 ControlRow::ControlRow (kra::Layout layout, Knobs knobs)
@@ -24,11 +26,6 @@ ControlRow::ControlRow (kra::Layout layout, Knobs knobs)
     leftKnob = knobCell();
 
     middle = row;
-}
-
-kra::Layout ControlRow::toLayout (juce::Rectangle<int> area)
-{
-    return { area.getX(), area.getY(), area.getWidth(), area.getHeight() };
 }
 
 } // namespace nrl

@@ -20,8 +20,6 @@ struct ControlRow
 
     ControlRow (kra::Layout layout, Knobs knobs);
 
-    static kra::Layout toLayout (juce::Rectangle<int> area);
-
     juce::Rectangle<int> lead, toggle, middle;
     kra::Layout leftKnob, rightKnob;
 };

@@ -2,6 +2,7 @@
 
 #include "dsp/modulation/MacroModulator.h"
 #include "dsp/EffectChainParameters.h"
+#include "gui/LayoutConversion.h"
 #include "gui/popups/AboutPopup.h"
 #include "gui/theme/Colours.h"
 #include "models/ui/UiModel.h"
@@ -42,11 +43,6 @@ std::array<juce::Rectangle<int>, 3> columns (juce::Rectangle<int> row)
     span.removeFromLeft (ColumnGap);
     cells[2] = span;
     return cells;
-}
-
-kra::Layout toLayout (juce::Rectangle<int> area)
-{
-    return { area.getX(), area.getY(), area.getWidth(), area.getHeight() };
 }
 
 } // namespace

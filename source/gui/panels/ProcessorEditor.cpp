@@ -8,7 +8,9 @@
 #include "gui/panels/effects/DistortionEditor.h"
 #include "gui/panels/effects/EffectLayout.h"
 #include "gui/panels/effects/FilterEditor.h"
+#include "gui/panels/ParameterWrites.h"
 #include "gui/DrawingEconomy.h"
+#include "gui/LayoutConversion.h"
 #include "gui/theme/Colours.h"
 #include "parameters/EnumNames.h"
 #include "parameters/ModulatorIds.h"
@@ -16,7 +18,6 @@
 #include <NimbrelImages.h>
 
 #include <cwctype>
-#include <map>
 
 namespace nrl
 {
@@ -28,36 +29,6 @@ const std::array<juce::Identifier, 3>& typeIds()
                                                        EffectChainParameters::ProcessorType2,
                                                        EffectChainParameters::ProcessorType3 };
     return ids;
-}
-
-/** The parameter's value, or nothing when no parameter has the identifier. */
-std::optional<float> readValue (IComponentData& data, const juce::String& id)
-{
-    if (auto* parameter = data.getParameter (id))
-        return parameter->getValue();
-
-    return std::nullopt;
-}
-
-void writeInGesture (juce::RangedAudioParameter& parameter, float value)
-{
-    parameter.beginChangeGesture();
-    parameter.setValueNotifyingHost (value);
-    parameter.endChangeGesture();
-}
-
-/** Records the exchange of two parameters' values; a pair of which either
-    side does not exist is left alone. */
-void exchange (IComponentData& data, std::map<juce::String, float>& pending, const juce::String& keyA, const juce::String& keyB)
-{
-    const auto a = readValue (data, keyA);
-    const auto b = readValue (data, keyB);
-
-    if (! a || ! b)
-        return;
-
-    pending[keyB] = *a;
-    pending[keyA] = *b;
 }
 
 template <typename Enum>
@@ -209,7 +180,7 @@ void ProcessorEditor::resized()
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
 
     for (std::size_t i = 0; i < sections.size(); ++i)
-        sections[i].setBounds ({ cells[i].getX(), cells[i].getY(), cells[i].getWidth(), cells[i].getHeight() });
+        sections[i].setBounds (toLayout (cells[i]));
 }
 
 void swapProcessors (IComponentData& data, int slot, bool left)
@@ -223,15 +194,15 @@ void swapProcessors (IComponentData& data, int slot, bool left)
 
     const auto a = typeA->getValue();
     const auto b = typeB->getValue();
-    writeInGesture (*typeA, b);
-    writeInGesture (*typeB, a);
+    ParameterWrites::write (*typeA, b);
+    ParameterWrites::write (*typeB, a);
 
     const auto nameA = enumeratorName (ProcessorEditor::typeFromNormalised (a));
     const auto nameB = enumeratorName (ProcessorEditor::typeFromNormalised (b));
 
-    // Ordered by the identifiers' texts; an identifier that several list
-    // entries lead to gets the same value each time.
-    std::map<juce::String, float> pending;
+    // An identifier that several list entries lead to gets the same value
+    // each time, and is written once.
+    ParameterWrites pending (ParameterWrites::Order::ByIdentifier);
 
     for (const auto& id : data.getParameterIds())
     {
@@ -243,7 +214,7 @@ void swapProcessors (IComponentData& data, int slot, bool left)
         const auto base = getParamName (text);
         const auto keyA = base + juce::String (slot) + "_" + IEffectProcessor::EffectModClass;
         const auto keyB = base + juce::String (other) + "_" + IEffectProcessor::EffectModClass;
-        exchange (data, pending, keyA, keyB);
+        pending.exchange (data, keyA, keyB);
 
         // Choices carry no modulation amounts.
         if (text.contains ("Order") || text.contains ("Type"))
@@ -252,13 +223,11 @@ void swapProcessors (IComponentData& data, int slot, bool left)
         for (std::size_t i = 0; i < NumPolyModulators; ++i)
         {
             const auto modulator = enumeratorName ((PolyModulatorId) i);
-            exchange (data, pending, keyA + "_" + modulator, keyB + "_" + modulator);
+            pending.exchange (data, keyA + "_" + modulator, keyB + "_" + modulator);
         }
     }
 
-    for (const auto& [key, value] : pending)
-        if (auto* parameter = data.getParameter (key))
-            writeInGesture (*parameter, value);
+    pending.apply();
 }
 
 juce::String getParamName (const juce::String& id)

@@ -1,51 +1,17 @@
 #include "TransformEditor.h"
 
 #include "ControlRow.h"
+#include "ParameterWrites.h"
 #include "parameters/ModulatorsImpl.h"
 
 #include <NimbrelImages.h>
 
 #include <cmath>
-#include <vector>
 
 namespace nrl
 {
 namespace
 {
-/** A parameter's new normalised value. Moves and resets read every value
-    they need before the first write, so no write can feed a later read. */
-struct Write
-{
-    juce::RangedAudioParameter* parameter;
-    float value;
-};
-
-using Writes = std::vector<Write>;
-
-void apply (const Writes& writes)
-{
-    for (const auto& write : writes)
-    {
-        write.parameter->beginChangeGesture();
-        write.parameter->setValueNotifyingHost (write.value);
-        write.parameter->endChangeGesture();
-    }
-}
-
-void collectSwap (IComponentData& data, const juce::Identifier& a, const juce::Identifier& b, Writes& writes)
-{
-    auto* pa = data.getParameter (a);
-    auto* pb = data.getParameter (b);
-
-    if (pa == nullptr || pb == nullptr)
-        return;
-
-    const auto va = pa->getValue();
-    const auto vb = pb->getValue();
-    writes.push_back ({ pa, vb });
-    writes.push_back ({ pb, va });
-}
-
 /** Calls the function with each of the ten modulator names, in modulator
     order, when the amounts are asked for and the parameter is no amount
     itself. */
@@ -59,23 +25,17 @@ void forEachModulator (const ParameterId& id, bool withAmounts, Function&& funct
         function (juce::String (modulator.name));
 }
 
-void collectSwap (IComponentData& data, const ParameterId& a, const ParameterId& b, bool withAmounts, Writes& writes)
+void collectSwap (IComponentData& data, const ParameterId& a, const ParameterId& b, bool withAmounts, ParameterWrites& writes)
 {
-    collectSwap (data, a.toIdentifier(), b.toIdentifier(), writes);
+    writes.exchange (data, a.toIdentifier(), b.toIdentifier());
     forEachModulator (a, withAmounts, [&] (const juce::String& modulator)
-                      { collectSwap (data, a.withModAssignment (modulator).toIdentifier(), b.withModAssignment (modulator).toIdentifier(), writes); });
+                      { writes.exchange (data, a.withModAssignment (modulator).toIdentifier(), b.withModAssignment (modulator).toIdentifier()); });
 }
 
-void collectReset (IComponentData& data, const ParameterId& id, bool withAmounts, Writes& writes)
+void collectReset (IComponentData& data, const ParameterId& id, bool withAmounts, ParameterWrites& writes)
 {
-    const auto reset = [&] (const juce::Identifier& identifier)
-    {
-        if (auto* parameter = data.getParameter (identifier))
-            writes.push_back ({ parameter, parameter->getDefaultValue() });
-    };
-
-    reset (id.toIdentifier());
-    forEachModulator (id, withAmounts, [&] (const juce::String& modulator) { reset (id.withModAssignment (modulator).toIdentifier()); });
+    writes.reset (data, id.toIdentifier());
+    forEachModulator (id, withAmounts, [&] (const juce::String& modulator) { writes.reset (data, id.withModAssignment (modulator).toIdentifier()); });
 }
 
 /** The type's index from its normalised value; -1 for one that names no
@@ -172,7 +132,7 @@ TransformEditor::~TransformEditor() = default;
 void TransformEditor::applyOption (IComponentData& data, int space, int transform, int option)
 {
     const TransformParameterIds ids (space, transform);
-    Writes writes;
+    ParameterWrites writes;
 
     if (option == Reset)
     {
@@ -191,7 +151,7 @@ void TransformEditor::applyOption (IComponentData& data, int space, int transfor
         collectSwap (data, ids.y, other.y, true, writes);
     }
 
-    apply (writes);
+    writes.apply();
 }
 
 void TransformEditor::addTo (juce::Component* parent)
@@ -215,23 +175,23 @@ void TransformEditor::setBounds (kra::Layout layout)
 
 void swapParameters (IComponentData& data, const ParameterId& a, const ParameterId& b, bool withAmounts)
 {
-    Writes writes;
+    ParameterWrites writes;
     collectSwap (data, a, b, withAmounts, writes);
-    apply (writes);
+    writes.apply();
 }
 
 void swapParameters (IComponentData& data, const juce::Identifier& a, const juce::Identifier& b)
 {
-    Writes writes;
-    collectSwap (data, a, b, writes);
-    apply (writes);
+    ParameterWrites writes;
+    writes.exchange (data, a, b);
+    writes.apply();
 }
 
 void resetParameter (IComponentData& data, const ParameterId& id, bool withAmounts)
 {
-    Writes writes;
+    ParameterWrites writes;
     collectReset (data, id, withAmounts, writes);
-    apply (writes);
+    writes.apply();
 }
 
 } // namespace nrl

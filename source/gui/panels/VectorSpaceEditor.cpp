@@ -3,6 +3,7 @@
 #include "ControlRow.h"
 
 #include "dsp/spaces/VectorSpaceParameterIds.h"
+#include "gui/LayoutConversion.h"
 
 namespace nrl
 {
@@ -31,7 +32,7 @@ void VectorSpaceEditor::setBounds (kra::Layout layout)
 {
     auto column = juce::Rectangle<int> (layout.x, layout.y, std::max (0, layout.width), std::max (0, layout.height));
     for (auto& transform : transformEditors)
-        transform.setBounds (ControlRow::toLayout (column.removeFromTop (35)));
+        transform.setBounds (toLayout (column.removeFromTop (35)));
 
     shapeDropDown.setBounds (column.removeFromTop (35));
 }

@@ -2,6 +2,7 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "dsp/effects/AllpassParameterNames.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
 
 namespace nrl
@@ -27,7 +28,7 @@ std::unique_ptr<AllpassEditor> AllpassEditor::Create (IComponentData& data, int 
 void AllpassEditor::resized()
 {
     const auto cells = EffectLayout::centredPair (EffectLayout::inset (getLocalBounds()));
-    cutoffSlider.setBounds (EffectLayout::toLayout (cells[0]));
+    cutoffSlider.setBounds (toLayout (cells[0]));
     orderSelector.setBounds (cells[1]);
 }
 

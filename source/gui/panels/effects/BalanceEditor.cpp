@@ -2,6 +2,7 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "dsp/effects/BalanceParameterNames.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
 
 namespace nrl
@@ -27,8 +28,8 @@ std::unique_ptr<BalanceEditor> BalanceEditor::Create (IComponentData& data, int 
 void BalanceEditor::resized()
 {
     const auto cells = EffectLayout::centredPair (EffectLayout::inset (getLocalBounds()));
-    panSlider.setBounds (EffectLayout::toLayout (cells[0]));
-    gainSlider.setBounds (EffectLayout::toLayout (cells[1]));
+    panSlider.setBounds (toLayout (cells[0]));
+    gainSlider.setBounds (toLayout (cells[1]));
 }
 
 } // namespace nrl

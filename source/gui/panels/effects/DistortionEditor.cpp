@@ -2,8 +2,9 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "dsp/effects/DistortionParameterNames.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
-#include "gui/panels/effects/TypeLabel.h"
+#include "gui/panels/effects/TypeButtonGrid.h"
 
 #include <NimbrelImages.h>
 
@@ -17,29 +18,21 @@ juce::Identifier distortionTypeId (int slot)
 const juce::StringArray DistortionEditor::TypeLabels { "Bitcrush", "Sample and Hold", "Soft Clip", "Hard Clip", "Sine", "Rectify" };
 
 DistortionEditor::DistortionEditor (IComponentData& data, int slot)
-    : typeButtons { { ParameterSetterButton { data, distortionTypeId (slot), 0, NimbrelImages::distortion_bitcrush_svg },
-                      ParameterSetterButton { data, distortionTypeId (slot), 1, NimbrelImages::distortion_sample_and_hold_svg },
-                      ParameterSetterButton { data, distortionTypeId (slot), 2, NimbrelImages::distortion_soft_clip_svg },
-                      ParameterSetterButton { data, distortionTypeId (slot), 3, NimbrelImages::distortion_hard_clip_svg },
-                      ParameterSetterButton { data, distortionTypeId (slot), 4, NimbrelImages::distortion_sine_svg },
-                      ParameterSetterButton { data, distortionTypeId (slot), 5, NimbrelImages::distortion_rectify_svg } } },
+    : typeButtons (makeTypeButtons (data, distortionTypeId (slot),
+                                    { NimbrelImages::distortion_bitcrush_svg, NimbrelImages::distortion_sample_and_hold_svg,
+                                      NimbrelImages::distortion_soft_clip_svg, NimbrelImages::distortion_hard_clip_svg,
+                                      NimbrelImages::distortion_sine_svg, NimbrelImages::distortion_rectify_svg })),
       amountSlider (data, DistortionParameterNames::Name, DistortionParameterNames::Amount, slot, IEffectProcessor::EffectModClass),
       mixSlider (data, DistortionParameterNames::Name, DistortionParameterNames::Mix, slot, IEffectProcessor::EffectModClass),
       tooltips (data),
       callbacks (data.getParameterModel())
 {
-    for (auto& button : typeButtons)
-        addAndMakeVisible (button);
-
-    addAndMakeVisible (typeLabel);
+    addTypeButtons (*this, typeButtons, typeLabel);
     amountSlider.addTo (this);
     mixSlider.addTo (this);
 
-    const char* const tips[] = { "Bitcrush", "Sample and Hold", "Soft clip", "Hard clip", "Sine", "Rectify" };
-
-    for (std::size_t i = 0; i < typeButtons.size(); ++i)
-        tooltips.set (typeButtons[i], tips[i]);
-
+    // "clip" in lower case, unlike the caption.
+    setTypeTooltips (tooltips, typeButtons, { "Bitcrush", "Sample and Hold", "Soft clip", "Hard clip", "Sine", "Rectify" });
     tooltips.set (amountSlider.slider, "Distortion Amount");
     tooltips.set (mixSlider.slider, "Distortion Mix");
 
@@ -56,14 +49,10 @@ std::unique_ptr<DistortionEditor> DistortionEditor::Create (IComponentData& data
 void DistortionEditor::resized()
 {
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
-    amountSlider.setBounds (EffectLayout::toLayout (cells[0]));
-    mixSlider.setBounds (EffectLayout::toLayout (cells[2]));
+    amountSlider.setBounds (toLayout (cells[0]));
+    mixSlider.setBounds (toLayout (cells[2]));
 
-    const auto grid = EffectLayout::typeGrid (cells[1], 3, false);
-    typeLabel.setBounds (grid.label);
-
-    for (std::size_t i = 0; i < typeButtons.size(); ++i)
-        typeButtons[i].setBounds (grid.buttons[i]);
+    placeTypeButtons (EffectLayout::typeGrid (cells[1], 3, false), typeButtons, typeLabel);
 }
 
 } // namespace nrl

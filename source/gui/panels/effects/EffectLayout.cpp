@@ -26,11 +26,6 @@ std::array<juce::Rectangle<int>, 2> twoColumns (juce::Rectangle<int> row)
 
 } // namespace
 
-kra::Layout toLayout (juce::Rectangle<int> area)
-{
-    return { area.getX(), area.getY(), area.getWidth(), area.getHeight() };
-}
-
 juce::Rectangle<int> inset (juce::Rectangle<int> bounds)
 {
     return bounds.reduced (Gap);

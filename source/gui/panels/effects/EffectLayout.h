@@ -10,8 +10,6 @@
     slice capped at what is left, so no rectangle ever has a negative size. */
 namespace nrl::EffectLayout
 {
-kra::Layout toLayout (juce::Rectangle<int> area);
-
 /** The local bounds less 6 pixels on every side. */
 juce::Rectangle<int> inset (juce::Rectangle<int> bounds);
 

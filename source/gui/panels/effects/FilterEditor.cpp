@@ -2,8 +2,9 @@
 
 #include "dsp/IEffectProcessor.h"
 #include "dsp/effects/FilterParameterNames.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
-#include "gui/panels/effects/TypeLabel.h"
+#include "gui/panels/effects/TypeButtonGrid.h"
 
 #include <NimbrelImages.h>
 
@@ -17,25 +18,19 @@ juce::Identifier filterTypeId (int slot)
 const juce::StringArray FilterEditor::TypeLabels { "Low Pass", "High Pass", "Band Pass", "Band Stop" };
 
 FilterEditor::FilterEditor (IComponentData& data, int slot)
-    : typeButtons { { ParameterSetterButton { data, filterTypeId (slot), 0, NimbrelImages::filter_lp_svg },
-                      ParameterSetterButton { data, filterTypeId (slot), 1, NimbrelImages::filter_hp_svg },
-                      ParameterSetterButton { data, filterTypeId (slot), 2, NimbrelImages::filter_bp_svg },
-                      ParameterSetterButton { data, filterTypeId (slot), 3, NimbrelImages::filter_bs_svg } } },
+    : typeButtons (makeTypeButtons (data, filterTypeId (slot),
+                                    { NimbrelImages::filter_lp_svg, NimbrelImages::filter_hp_svg, NimbrelImages::filter_bp_svg,
+                                      NimbrelImages::filter_bs_svg })),
       orderSelector (data, IEffectProcessor::CreateParameterId (FilterParameterNames::Name, FilterParameterNames::Order, slot).toIdentifier()),
       cutoffSlider (data, FilterParameterNames::Name, FilterParameterNames::Cutoff, slot, IEffectProcessor::EffectModClass),
       callbacks (data.getParameterModel()),
       tooltips (data)
 {
-    for (auto& button : typeButtons)
-        addAndMakeVisible (button);
-
-    addAndMakeVisible (typeLabel);
+    addTypeButtons (*this, typeButtons, typeLabel);
     addAndMakeVisible (orderSelector);
     cutoffSlider.addTo (this);
 
-    for (std::size_t i = 0; i < typeButtons.size(); ++i)
-        tooltips.set (typeButtons[i], TypeLabels[(int) i]);
-
+    setTypeTooltips (tooltips, typeButtons, TypeLabels);
     tooltips.set (cutoffSlider.slider, "Filter Cutoff");
     tooltips.set (orderSelector, "Filter Order");
 
@@ -52,13 +47,9 @@ std::unique_ptr<FilterEditor> FilterEditor::Create (IComponentData& data, int sl
 void FilterEditor::resized()
 {
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
-    cutoffSlider.setBounds (EffectLayout::toLayout (cells[0]));
+    cutoffSlider.setBounds (toLayout (cells[0]));
 
-    const auto grid = EffectLayout::typeGrid (cells[1], 2, true);
-    typeLabel.setBounds (grid.label);
-
-    for (std::size_t i = 0; i < typeButtons.size(); ++i)
-        typeButtons[i].setBounds (grid.buttons[i]);
+    placeTypeButtons (EffectLayout::typeGrid (cells[1], 2, true), typeButtons, typeLabel);
 
     // Two rows of a four-row grid, centred vertically.
     auto orderArea = cells[2];

@@ -1,6 +1,7 @@
 #include "TimeFeedbackMixEditor.h"
 
 #include "dsp/IEffectProcessor.h"
+#include "gui/LayoutConversion.h"
 #include "gui/panels/effects/EffectLayout.h"
 
 namespace nrl
@@ -25,9 +26,9 @@ TimeFeedbackMixEditor::~TimeFeedbackMixEditor() = default;
 void TimeFeedbackMixEditor::resized()
 {
     const auto cells = EffectLayout::threeCells (EffectLayout::inset (getLocalBounds()));
-    timeSlider.setBounds (EffectLayout::toLayout (cells[0]));
-    feedbackSlider.setBounds (EffectLayout::toLayout (cells[1]));
-    mixSlider.setBounds (EffectLayout::toLayout (cells[2]));
+    timeSlider.setBounds (toLayout (cells[0]));
+    feedbackSlider.setBounds (toLayout (cells[1]));
+    mixSlider.setBounds (toLayout (cells[2]));
 }
 
 } // namespace nrl

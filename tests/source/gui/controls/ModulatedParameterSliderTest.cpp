@@ -7,6 +7,7 @@
 #include "gui/popups/ModulationsOverlay.h"
 #include "gui/visualizers/PolyModulationVisualizer.h"
 #include "models/ui/UiModel.h"
+#include "orv/TestFolder.h"
 #include "support/FakeComponentData.h"
 #include "support/PenHost.h"
 #include "support/Snapshots.h"
@@ -234,12 +235,7 @@ TEST (ModulationEditorPopup, ClosesAtOnceAboveOrBelowAndAfter250MsSideways)
         EXPECT_TRUE (f.popup()->isClosing());
 
         // The 250 ms timer closes it; a generous deadline for a busy machine.
-        const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-
-        while (isOpen (f) && juce::Time::getMillisecondCounter() < deadline)
-            f.host.runMessageLoop();
-
-        EXPECT_FALSE (isOpen (f));
+        EXPECT_TRUE (orvtest::pumpUntil ([&] { return ! isOpen (f); }, 5000, 20));
     }
 }
 

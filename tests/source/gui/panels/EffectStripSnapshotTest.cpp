@@ -47,10 +47,7 @@ TEST (EffectStrip, SnapshotsWithEverySlotType)
             return true;
         };
 
-        for (int turn = 0; turn < 100 && ! loaded(); ++turn)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
-        ASSERT_TRUE (loaded());
+        ASSERT_TRUE (orvtest::pumpUntil (loaded, 1000));
         EXPECT_EQ (strip->getBounds(), panel->getAreas().effectStrip);
         EXPECT_EQ (&strip->getLookAndFeel(), &panel->getEffectLookAndFeel());
 

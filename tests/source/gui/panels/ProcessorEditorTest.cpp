@@ -6,6 +6,7 @@
 #include "gui/panels/effects/DistortionEditor.h"
 #include "gui/panels/effects/FilterEditor.h"
 #include "gui/popups/ModulationEditorPopup.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
 #include "support/HostRecord.h"
 #include "support/PenHost.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace
 {
@@ -320,6 +322,71 @@ TEST (ProcessorEditor, EverySwappedValueIsItsOwnHostGesture)
     EXPECT_EQ (type.events, (std::vector<std::string> { "begin", "value 0", "end" }));
     EXPECT_EQ (time.events, (std::vector<std::string> { "begin", "value 0.75", "end" }));
     EXPECT_TRUE (untouched.events.empty());
+}
+
+TEST (ProcessorEditor, SwapWritesTheTypesFirstThenEveryParameterOnceInTheOrderOfItsIdentifier)
+{
+    nrltest::FakeComponentData data;
+    const auto ids = data.getParameterIds();
+
+    // Distinct values everywhere, as far as each parameter's steps allow.
+    std::map<std::string, float> before;
+
+    for (std::size_t k = 0; k < ids.size(); ++k)
+    {
+        auto* parameter = data.getParameter (ids[k]);
+        parameter->setValueNotifyingHost (std::fmod (0.013f * (float) k + 0.1f, 1.0f));
+        before[ids[k].toString().toStdString()] = parameter->getValue();
+    }
+
+    data.setParameter (slotTypes[0], normalised (Type::Delay));
+    data.setParameter (slotTypes[1], normalised (Type::Distortion));
+    data.setParameter (slotTypes[2], normalised (Type::Delay));
+
+    nrltest::ParameterTouches touches (data);
+    nrl::swapProcessors (data, 1, true);
+
+    ASSERT_EQ (touches.heard.size() % 3, 0u);
+    std::vector<std::string> written;
+
+    for (std::size_t i = 0; i < touches.heard.size(); i += 3)
+    {
+        const auto& begin = touches.heard[i];
+        ASSERT_EQ (begin.rfind ("begin ", 0), 0u) << begin;
+        const auto id = begin.substr (6);
+        EXPECT_EQ (touches.heard[i + 1].rfind (id + " = ", 0), 0u) << touches.heard[i + 1];
+        EXPECT_EQ (touches.heard[i + 2], "end " + id);
+        written.push_back (id);
+    }
+
+    // The types, each with the other's: the right slot first, as asked.
+    ASSERT_GE (written.size(), 2u);
+    EXPECT_EQ (std::vector<std::string> (touches.heard.begin(), touches.heard.begin() + 6),
+               nrltest::ParameterTouches::gestures ({ { "ProcessorType2", normalised (Type::Delay) },
+                                                   { "ProcessorType1", normalised (Type::Distortion) } }));
+
+    // Then each effect parameter once, in character-code order of its
+    // identifier, with its partner's value from before the swap.
+    for (std::size_t i = 2; i < written.size(); ++i)
+    {
+        const auto& id = written[i];
+        SCOPED_TRACE (id);
+
+        if (i > 2)
+        {
+            EXPECT_LT (written[i - 1], id);
+        }
+
+        const auto digit = id.find_first_of ("0123456789");
+        ASSERT_NE (digit, std::string::npos);
+        ASSERT_TRUE (id[digit] == '0' || id[digit] == '1');
+        auto partner = id;
+        partner[digit] = id[digit] == '0' ? '1' : '0';
+        EXPECT_EQ (touches.heard[3 * i + 1], id + " = " + juce::String (before.at (partner)).toStdString());
+    }
+
+    for (const auto* id : { "DelayTime0_Effect", "DistortionType1_Effect", "DiffuserDelayTime0_Effect_VectorSpace1X" })
+        EXPECT_NE (std::find (written.begin(), written.end(), id), written.end()) << id;
 }
 
 /** Editor data whose identifier list also names parameters that do not exist. */

@@ -4,6 +4,7 @@
 #include "gui/panels/TransformEditor.h"
 #include "models/ui/UiModel.h"
 #include "support/ChildBounds.h"
+#include "support/ControlBindings.h"
 #include "support/FakeComponentData.h"
 #include "support/HostRecord.h"
 #include "support/PenHost.h"
@@ -274,6 +275,65 @@ TEST (TransformEditor, ResetSetsTheTransformAndItsAmountsToTheDefaults)
     for (const auto t : { 1, 2, 4 })
         for (const auto& id : parametersOf (t))
             EXPECT_EQ (f.value (id), before.at (id.toString())) << id.toString();
+}
+
+/** A transform's parameters in the order its moves and resets write them:
+    enable, type, X and its ten amounts, Y and its ten amounts. */
+std::vector<juce::String> writeOrderOf (int transform)
+{
+    const Ids ids (1, transform);
+    std::vector<juce::String> order { ids.enable.toIdentifier().toString(), ids.type.toIdentifier().toString() };
+
+    for (const auto* id : { &ids.x, &ids.y })
+    {
+        order.push_back (id->toIdentifier().toString());
+
+        for (const auto& modulator : nrl::MonoModulators::IdNames)
+            order.push_back (id->withModAssignment (modulator.name).toIdentifier().toString());
+    }
+
+    return order;
+}
+
+TEST (TransformEditor, MovesAndResetsWriteInTheSameOrderEveryTime)
+{
+    const struct
+    {
+        int transform;
+        int option;
+        int neighbour; // 0 for a reset
+    } cases[] = {
+        { 2, TransformEditor::MoveUp, 1 },
+        { 3, TransformEditor::MoveDown, 4 },
+        { 4, TransformEditor::Reset, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.transform) + " " + juce::String (c.option));
+        RowFixture f (c.transform);
+        const auto before = f.setDistinctValues();
+        std::vector<std::pair<juce::String, float>> writes;
+
+        // A move writes each pair, the row's own parameter first; a reset
+        // each parameter once.
+        for (const auto& id : writeOrderOf (c.transform))
+        {
+            if (c.neighbour == 0)
+            {
+                writes.emplace_back (id, f.data.getParameter (id)->getDefaultValue());
+                continue;
+            }
+
+            const auto other = id.replace ("Transform" + juce::String (c.transform), "Transform" + juce::String (c.neighbour));
+            writes.emplace_back (id, before.at (other));
+            writes.emplace_back (other, before.at (id));
+        }
+
+        nrltest::ParameterTouches touches (f.data);
+        TransformEditor::applyOption (f.data, 1, c.transform, c.option);
+        EXPECT_EQ (touches.heard, nrltest::ParameterTouches::gestures (writes));
+    }
 }
 
 TEST (TransformEditor, MovesAndResetsSkipIdentifiersWithoutParameter)

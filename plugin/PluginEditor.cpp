@@ -2,6 +2,13 @@
 
 #include "gui/theme/Colours.h"
 
+// The processor's factory for its editor is defined here, beside the editor,
+// so that the processor's own source needs nothing of the editor.
+juce::AudioProcessorEditor* NimbrelAudioProcessor::createEditor()
+{
+    return new NimbrelAudioProcessorEditor (*this);
+}
+
 NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor& processorToUse)
     : juce::AudioProcessorEditor (processorToUse),
       kra::PopupHost (static_cast<juce::Component&> (*this)),

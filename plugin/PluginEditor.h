@@ -59,33 +59,23 @@ private:
     void applySize();
     void applyScale();
 
-    // 1
+    // Built in this order and destroyed in reverse: the UI model before the
+    // properties model and the callbacks that take its tree, and the models
+    // and the frame clock before the main panel, whose controls and
+    // visualizers follow them and so must go first.
     NimbrelAudioProcessor& processor;
-    // 2
     nrl::PluginParametersModel parametersModel;
-    // 3
     nrl::MonoModulatorsModel monoModulatorsModel { processor };
-    // 4
     nrl::PolyModulatorsModel polyModulatorsModel { processor };
-    // 5
     nrl::UiModel uiModel;
-    // 6
     nrl::ModulationsModel modulationsModel;
-    // 7
     nrl::PropertiesModel propertiesModel { uiModel.getTree() };
-    // Before the main panel, whose visualizers follow it.
     nrl::FrameClock frameClock { *this };
-    // 8
     std::unique_ptr<nrl::NimbrelEditor> mainPanel;
-    // 9
     kra::ValueTreeCallbacks uiModelCallbacks { uiModel.getTree() };
-    // 10
     bool lfoEditorExpanded = true;
-    // 11
     bool transformEditorExpanded = true;
-    // 12
     float hostScale = 1.0f;
-    // 13
     float uiScale = 1.0f;
     /** The size follows only the sections and the zoom, whatever the host
         or a window manager asks. */

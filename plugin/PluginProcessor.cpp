@@ -1,5 +1,4 @@
 #include "PluginProcessor.h"
-#include "PluginEditor.h"
 
 #include <NimbrelStarterPreset.h>
 
@@ -231,11 +230,6 @@ void NimbrelAudioProcessor::publish (const nrl::MonoModulators::ValueTable& mono
 juce::AudioProcessorParameter* NimbrelAudioProcessor::getBypassParameter() const
 {
     return findParameter (nrl::NimBrelProcessor::BypassParameter);
-}
-
-juce::AudioProcessorEditor* NimbrelAudioProcessor::createEditor()
-{
-    return new NimbrelAudioProcessorEditor (*this);
 }
 
 void NimbrelAudioProcessor::fillMonoModulationValueTable (nrl::MonoModulators::ValueTable& table)

@@ -14,9 +14,7 @@
 #include "dsp/spaces/VectorSpaceProcessors.h"
 #include "parameters/ParameterDirector.h"
 
-/** The host-facing processor and the hub of the sound engine. Members are
-    listed in construction order; the engine objects add their parameter
-    definitions to the director while they are built. */
+/** The host-facing processor and the hub of the sound engine. */
 class NimbrelAudioProcessor : public kra::PluginProcessor,
                               public nrl::IMonoModulatorValuesAccess,
                               public nrl::IPolyModulatorValuesAccess
@@ -67,37 +65,32 @@ private:
     void processSection (juce::AudioBuffer<float>& buffer, nrl::MonoModulators::ValueTable& monoValues);
     void publish (const nrl::MonoModulators::ValueTable& monoValues);
 
-    // 1
+    // Built in this order, which matters: the macros, the LFO and
+    // vector-space controllers and the effect chain add their parameter
+    // definitions to the director as they are built, and the host numbers
+    // the parameters of each kind in the order they were added; the LFOs and
+    // the spaces' processors come before the controllers that refer to them.
     std::atomic<int> editorCounter { 0 };
-    // 2
     nrl::ParameterDirector parameterDirector;
-    // 3
     bool bypassed = false;
-    // 4: empty until the first getPresetModel.
+    // Empty until the first getPresetModel.
     std::unique_ptr<PresetModel> presetModel;
-    // 5
     nrl::BufferSplitter::Creator splitterCreator;
-    // 6
     std::array<nrl::MacroModulator, 4> macros;
-    // 7
     std::array<nrl::LfoModulator, 6> lfos {};
-    // 8
     std::array<nrl::LfoModulatorController, 6> lfoControllers;
-    // 9
     nrl::VectorSpaceProcessors vectorSpaceProcessors {};
-    // 10
     std::array<nrl::VectorSpaceController, nrl::NumVectorSpaces> vectorSpaceControllers {
         nrl::VectorSpaceController (parameterDirector, 1, vectorSpaceProcessors[0]),
         nrl::VectorSpaceController (parameterDirector, 2, vectorSpaceProcessors[1]),
         nrl::VectorSpaceController (parameterDirector, 3, vectorSpaceProcessors[2])
     };
-    // 11: the publish area, written by the audio thread with atomic exchanges.
+    // The publish area, written by the audio thread with atomic exchanges.
     nrl::MonoModulators::AtomicValueTable publishedMonoValues {};
     nrl::PolyModulators::AtomicValueTable publishedInitialPolyValues {};
     nrl::PolyModulators::AtomicValueTable publishedTransformedPolyValues {};
-    // 12
     kra::dsp::SafetyLimiter safetyLimiter;
-    // 13: the effect chain; its parameter definitions follow all the others'.
+    // Last, so that its parameter definitions follow the other members'.
     nrl::NimBrelProcessor effectChain { parameterDirector };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelAudioProcessor)

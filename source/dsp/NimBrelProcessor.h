@@ -104,14 +104,13 @@ private:
     void defineParameters (ParameterDirector& director);
     void processPiece (const VectorSpaceProcessors& spaces, std::size_t channel, std::span<float> samples) noexcept;
 
-    // 1
     std::array<IEffectProcessor::Type, NumSlots> slotTypes { IEffectProcessor::Type::None,
                                                              IEffectProcessor::Type::None,
                                                              IEffectProcessor::Type::None };
-    // 2: the dry copies, and the copies the slots work on, both sized in prepare.
+    // The dry copies, and the copies the slots work on, both sized in prepare.
     BufferDuplicator duplicator;
     BufferDuplicator workingCopy;
-    // 3: the banks, in the order Allpass, Balance, Delay, Diffuser,
+    // The banks, in the order Allpass, Balance, Delay, Diffuser,
     // Distortion, Filter.
     Bank<AllpassProcessor> allpassBank;
     Bank<BalanceProcessor> balanceBank;
@@ -119,14 +118,15 @@ private:
     Bank<DiffuserProcessor> diffuserBank;
     Bank<DistortionProcessor> distortionBank;
     Bank<FilterProcessor> filterBank;
-    // 4: the parameter sets, in the same order.
+    // The parameter sets, in the same order. They add their definitions to
+    // the director as they are built, so this order is the one in which the
+    // host sees their parameters.
     ParameterSets<AllpassProcessor> allpassParameters;
     ParameterSets<BalanceProcessor> balanceParameters;
     ParameterSets<DelayProcessor> delayParameters;
     ParameterSets<DiffuserProcessor> diffuserParameters;
     ParameterSets<DistortionProcessor> distortionParameters;
     ParameterSets<FilterProcessor> filterParameters;
-    // 5
     float mix = 1.0f;
 
     bool prepared = false;

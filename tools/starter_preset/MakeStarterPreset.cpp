@@ -2,8 +2,8 @@
 // of the plug-in at its starter value, in the processor's own state format,
 // less the chain's Mix, which a preset leaves as it is.
 //
-//   cmake --build build --target nimbrel_make_starter_preset
-//   ./build/tools/nimbrel_make_starter_preset resources/StarterPreset.nimbrel
+//   cmake --build build/release --target nimbrel_make_starter_preset
+//   build/release/tools/nimbrel_make_starter_preset resources/StarterPreset.nimbrel
 //
 // Every parameter must match a rule below and every rule a parameter, so a
 // parameter added or renamed later stops this tool until its value is chosen.

@@ -13,6 +13,14 @@
 
 namespace nrl
 {
+// The short names by which the delay's and the diffuser's lane kernels
+// (DelayProcessor.cpp, DiffuserProcessor.cpp) call kra_dsp's lane types,
+// loads and stores; the class below does not rely on them.
+using kra::dsp::FloatLanes;
+using kra::dsp::LaneArray;
+using kra::dsp::loadLanes;
+using kra::dsp::storeLanes;
+
 /** The moving state of up to L delay lines side by side, one lane per
     voice, so that the glides and interpolations of all voices run as one
     vector operation per sample. Each lane does exactly what
@@ -21,16 +29,12 @@ namespace nrl
 
     Scratch for one block on the audio thread; never allocates.
 */
-using kra::dsp::FloatLanes;
-using kra::dsp::LaneArray;
-using kra::dsp::loadLanes;
-using kra::dsp::storeLanes;
-
 template <std::size_t L>
 class DelayLineLanes
 {
 public:
-    using Values = LaneArray<L>;
+    using Lanes = kra::dsp::FloatLanes<L>;
+    using Values = kra::dsp::LaneArray<L>;
 
     /** Takes the moving state of the first numLines lines (at most L). */
     template <typename Lines>
@@ -71,15 +75,18 @@ public:
     }
 
     /** Every lane's DelayLine::Cursor::read(). */
-    KRA_DSP_ALWAYS_INLINE FloatLanes<L> read() noexcept
+    KRA_DSP_ALWAYS_INLINE Lanes read() noexcept
     {
+        using kra::dsp::loadLanes;
+        using kra::dsp::storeLanes;
+
         {
             const auto glide = [] (auto& next, const auto& c, const auto& t, const auto& step) KRA_DSP_INLINE_LAMBDA {
                 const auto up = c + step;
                 const auto down = c - step;
                 next = c < t ? (up >= t ? t : up) : (c > t ? (down <= t ? t : down) : c);
             };
-            storeLanes (current, FloatLanes<L>::map (glide, loadLanes (current), loadLanes (target), loadLanes (step)));
+            storeLanes (current, Lanes::map (glide, loadLanes (current), loadLanes (target), loadLanes (step)));
         }
 
         const auto delays = loadLanes (current);
@@ -105,11 +112,11 @@ public:
             const auto straddles = ((va <= 0.0f) & (vb >= 0.0f)) | ((va >= 0.0f) & (vb <= 0.0f));
             out = straddles ? across : along;
         };
-        return FloatLanes<L>::map (interpolate, a, b, fraction);
+        return Lanes::map (interpolate, a, b, fraction);
     }
 
     /** Every lane's DelayLine::Cursor::write(). */
-    KRA_DSP_ALWAYS_INLINE void write (const FloatLanes<L>& samples) noexcept
+    KRA_DSP_ALWAYS_INLINE void write (const Lanes& samples) noexcept
     {
         for (std::size_t k = 0; k < L; ++k)
         {

@@ -90,45 +90,28 @@ public:
 private:
     void applyThemeColour (const juce::var& value);
 
-    // 1
+    // Built in this order and destroyed in reverse: the click listener and
+    // the tooltips go before the components they listen to, and the effect
+    // strip before the look-and-feel it is drawn with.
     LogoButton logoButton;
-    // 2
     kra::MouseClickListener logoClickListener { &logoButton };
-    // 3
     kra::PopupClient aboutPopup;
-    // 4
     PresetSelector presetSelector;
-    // 5
     VoiceCountSlider voiceCountSlider;
-    // 6
     SliderLabel voiceCountLabel;
-    // 7
     BypassBytton bypassButton;
-    // 8
     std::array<Macro, 4> macros;
-    // 9
     MixSlider mixSlider;
-    // 10
     TogglePropertyButton lfoToggle;
-    // 11
     std::array<LfoEditor, 6> lfoEditors;
-    // 12
     TogglePropertyButton transformToggle;
-    // 13
     std::array<VectorSpaceEditor, 3> vectorSpaceEditors;
-    // 14
     std::array<VectorSpaceVisualizerPair, 3> vectorSpaceVisualizers;
-    // 15
     Tooltips tooltips;
-    // 16
     TooltipComponent tooltipDisplay;
-    // 17
     juce::LookAndFeel_V4 effectLookAndFeel;
-    // 18
     kra::ValueTreeCallbacks uiModelCallbacks;
-    // 19
     juce::Image noise;
-    // 20
     ProcessorEditor processorEditor;
     /** The gradient, texture and shadow, drawn once per size and colour;
         opaque, since the effect strip covers what the gradient leaves. */

@@ -13,14 +13,6 @@
 
 namespace nrl
 {
-// The short names by which the delay's and the diffuser's lane kernels
-// (DelayProcessor.cpp, DiffuserProcessor.cpp) call kra_dsp's lane types,
-// loads and stores; the class below does not rely on them.
-using kra::dsp::FloatLanes;
-using kra::dsp::LaneArray;
-using kra::dsp::loadLanes;
-using kra::dsp::storeLanes;
-
 /** The moving state of up to L delay lines side by side, one lane per
     voice, so that the glides and interpolations of all voices run as one
     vector operation per sample. Each lane does exactly what

@@ -11,6 +11,9 @@ void DelayProcessor::setSampleRate (double sampleRate)
 
 namespace
 {
+using kra::dsp::LaneArray;
+using kra::dsp::loadLanes;
+
 /** The plain loop: one voice's whole block. */
 void delayPlain (DelayLine& line, float* samples, std::size_t length) noexcept
 {

@@ -33,6 +33,11 @@ void DiffuserProcessor::setSampleRate (double sampleRate)
 
 namespace
 {
+using kra::dsp::FloatLanes;
+using kra::dsp::LaneArray;
+using kra::dsp::loadLanes;
+using kra::dsp::storeLanes;
+
 /** What one block of the diffuser works on. */
 struct DiffuserBlock
 {

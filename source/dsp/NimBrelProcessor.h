@@ -110,6 +110,10 @@ private:
     // The dry copies, and the copies the slots work on, both sized in prepare.
     BufferDuplicator duplicator;
     BufferDuplicator workingCopy;
+    // The scratch every filter and allpass instance runs its voices in: the
+    // slots and channels run one at a time. Lent to the banks' processors,
+    // so it is declared before them and outlives them.
+    kra::dsp::StageBank stageBank;
     // The banks, in the order Allpass, Balance, Delay, Diffuser,
     // Distortion, Filter.
     Bank<AllpassProcessor> allpassBank;
@@ -131,9 +135,6 @@ private:
 
     bool prepared = false;
     std::size_t blockCapacity = 0; // samples the voice buffers hold
-    // The scratch every filter and allpass instance runs its voices in: the
-    // slots and channels run one at a time.
-    kra::dsp::StageBank stageBank;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimBrelProcessor)
 };

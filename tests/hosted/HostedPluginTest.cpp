@@ -224,8 +224,12 @@ TEST (HostedVst3, OpensItsEditorAtTheCollapsedSizeAndClosesIt)
 
     std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
     ASSERT_NE (editor, nullptr);
-    EXPECT_EQ (editor->getWidth(), 1000);
-    EXPECT_EQ (editor->getHeight(), 657);
+    // 1000 x 657 at the first zoom, which follows the screen's height; the
+    // host sees the zoomed size.
+    const auto zoom = editor->getWidth() / 1000.0;
+    EXPECT_TRUE (zoom == 0.75 || zoom == 1.0 || zoom == 1.25 || zoom == 1.5 || zoom == 1.75 || zoom == 2.0)
+        << editor->getWidth();
+    EXPECT_NEAR (editor->getHeight(), 657.0 * zoom, 1.0);
 
     editor.reset();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);

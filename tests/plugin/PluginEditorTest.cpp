@@ -434,7 +434,8 @@ TEST (PluginEditor, ItsWindowOpensWithTheTitleBarOnScreen)
     window.setContentNonOwned (&holder, true);
 
     const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    ASSERT_GT (window.getHeight(), area.getHeight()) << "larger than the screen";
+    if (window.getHeight() <= area.getHeight())
+        GTEST_SKIP() << "the screen holds the window at 200 %";
     window.setTopLeftPosition (area.getCentreX() - window.getWidth() / 2, area.getCentreY() - window.getHeight() / 2);
     const auto size = window.getBounds().getWidth();
 
@@ -632,7 +633,8 @@ TEST (PluginEditor, OpensInARealWindow)
 {
     // Prepared by the tests' main before JUCE connected.
     ASSERT_TRUE (nrltest::prepareDesktopForWindows());
-    EditorFixture fixture;
+    // Stored, since the first scale follows the screen's height.
+    EditorFixture fixture ({ { "Scale", "1.0" } });
     auto& editor = fixture.open();
 
     editor.addToDesktop (juce::ComponentPeer::windowHasTitleBar);

@@ -17,14 +17,19 @@ for round in $(seq "$rounds"); do
     done
 done
 python3 - "$out" "$rounds" <<'PY'
-import json, statistics, sys, os
+import json, os, re, statistics, sys
 per_second = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
 def medians(which):
     times = {}
     for round in range(1, int(sys.argv[2]) + 1):
         for run in json.load(open(os.path.join(sys.argv[1], f"{which}.{round}.json")))["benchmarks"]:
-            # cpu_time per 512-sample block at 48 kHz -> ms per second of audio
-            ms = run["cpu_time"] * per_second[run["time_unit"]] * 48000 / 512
+            # The case's own figure where it reports one; otherwise cpu_time
+            # per block at 48 kHz, of the size its name gives (512 unless
+            # it says "block:N").
+            ms = run.get("cpu_ms_per_audio_s")
+            if ms is None:
+                block = re.search(r"block:(\d+)", run["name"])
+                ms = run["cpu_time"] * per_second[run["time_unit"]] * 48000 / (int(block.group(1)) if block else 512)
             times.setdefault(run["name"], []).append(ms)
     return {name: statistics.median(values) for name, values in times.items()}
 old, new = medians("old"), medians("new")

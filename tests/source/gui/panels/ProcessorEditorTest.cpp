@@ -88,9 +88,14 @@ TEST (ProcessorEditor, TooltipsNameTheTypeButtonsAndTheArrows)
         EXPECT_EQ (nrltest::tooltipOver (s.host, s.data, section.typeButton), "Effect Slot " + juce::String (slot + 1) + " Type");
 
         if (slot > 0)
+        {
             EXPECT_EQ (nrltest::tooltipOver (s.host, s.data, section.moveLeftButton), "Move this effect left");
+        }
+
         if (slot < 2)
+        {
             EXPECT_EQ (nrltest::tooltipOver (s.host, s.data, section.moveRightButton), "Move this effect right");
+        }
     }
 }
 

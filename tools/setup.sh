@@ -55,7 +55,14 @@ case "$mode" in
         mkdir -p "$HOME/.vst3"
         rm -rf "$HOME/.vst3/Nimbrel.vst3"
         cp -r "$root/build/release/Nimbrel_artefacts/Release/VST3/Nimbrel.vst3" "$HOME/.vst3/"
-        exec "$root/build/release/Nimbrel_artefacts/Release/Standalone/Nimbrel"
+        app="$root/build/release/Nimbrel_artefacts/Release/Standalone/Nimbrel"
+        # The app draws through X11 (XWayland included); without a display
+        # it could only crash.
+        if [ -z "${DISPLAY:-}" ]; then
+            echo "The VST3 is installed in $HOME/.vst3. No X display (DISPLAY is not set): start $app where there is one." >&2
+            exit 1
+        fi
+        exec "$app"
         ;;
     test)
         install_missing

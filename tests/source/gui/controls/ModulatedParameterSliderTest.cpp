@@ -220,18 +220,18 @@ TEST (ModulationEditorPopup, ClosesAtOnceAboveOrBelowAndAfter250MsSideways)
         f.hover (knob);
         const auto s = f.popup()->getSliderBounds() + f.popup()->getPosition();
 
+        // Moves are handled as they are delivered. No message loop runs
+        // between them, where a slow machine could let the 250 ms pass.
         f.moveTo ({ (float) s.getX() - 40.0f, (float) s.getCentreY() });
-        f.host.runMessageLoop();
-        EXPECT_TRUE (isOpen (f)) << "sideways: still open for a while";
+        ASSERT_TRUE (isOpen (f)) << "sideways: still open for a while";
         EXPECT_TRUE (f.popup()->isClosing());
 
         f.moveTo ({ (float) s.getX() - 3.0f, (float) s.getCentreY() });
-        f.host.runMessageLoop();
-        EXPECT_TRUE (isOpen (f)) << "back within 6 pixels of the knob";
+        ASSERT_TRUE (isOpen (f)) << "back within 6 pixels of the knob";
         EXPECT_FALSE (f.popup()->isClosing()) << "and the close called off";
 
         f.moveTo ({ (float) s.getRight() + 40.0f, (float) s.getCentreY() });
-        f.host.runMessageLoop();
+        ASSERT_TRUE (isOpen (f));
         EXPECT_TRUE (f.popup()->isClosing());
 
         // The 250 ms timer closes it; a generous deadline for a busy machine.

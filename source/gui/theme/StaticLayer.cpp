@@ -24,13 +24,18 @@ bool StaticLayer::isCacheable (int width, int height, float scale) noexcept
     return drawsEconomically() && width > 0 && height > 0 && scale >= 1.0f && scale <= 8.0f && scale == std::floor (scale);
 }
 
-bool StaticLayer::matches (int width, int height, float scale, std::initializer_list<juce::int64> state) const noexcept
+bool StaticLayer::keepsImageFor (juce::Graphics& g) noexcept
+{
+    return isCacheable (1, 1, g.getInternalContext().getPhysicalPixelScaleFactor());
+}
+
+bool StaticLayer::matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept
 {
     return image.isValid() && width == drawnWidth && height == drawnHeight && scale == drawnScale
            && std::equal (state.begin(), state.end(), drawnState.begin(), drawnState.end());
 }
 
-void StaticLayer::remember (int width, int height, float scale, std::initializer_list<juce::int64> state)
+void StaticLayer::remember (int width, int height, float scale, std::span<const juce::int64> state)
 {
     drawnWidth = width;
     drawnHeight = height;

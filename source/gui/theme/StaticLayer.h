@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace nrl
@@ -29,6 +30,13 @@ public:
     template <typename Paint>
     void draw (juce::Graphics& g, int width, int height, std::initializer_list<juce::int64> state, Paint&& paint)
     {
+        draw (g, width, height, std::span<const juce::int64> (state.begin(), state.size()), std::forward<Paint> (paint));
+    }
+
+    /** The same, for a state whose length varies. */
+    template <typename Paint>
+    void draw (juce::Graphics& g, int width, int height, std::span<const juce::int64> state, Paint&& paint)
+    {
         const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
 
         if (! isCacheable (width, height, scale))
@@ -49,6 +57,9 @@ public:
         blit (g, scale);
     }
 
+    /** Whether draw keeps an image when it paints into g. */
+    static bool keepsImageFor (juce::Graphics& g) noexcept;
+
     /** Drops the image; the next draw paints it again. */
     void clear();
 
@@ -57,8 +68,8 @@ public:
 
 private:
     static bool isCacheable (int width, int height, float scale) noexcept;
-    bool matches (int width, int height, float scale, std::initializer_list<juce::int64> state) const noexcept;
-    void remember (int width, int height, float scale, std::initializer_list<juce::int64> state);
+    bool matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept;
+    void remember (int width, int height, float scale, std::span<const juce::int64> state);
     void blit (juce::Graphics& g, float scale) const;
 
     bool opaque;

@@ -23,6 +23,33 @@ void fillDot (juce::Graphics& g, juce::Point<float> centre)
 {
     g.fillEllipse (centre.x - DotSize / 2.0f, centre.y - DotSize / 2.0f, DotSize, DotSize);
 }
+
+/** Whether the area lies wholly inside the closed polygon through the
+    corners, as the non-zero rule fills it: no side touches the area and
+    its centre is wound round. */
+bool insidePolygon (const juce::Rectangle<float>& area, const juce::Point<float>* corners, std::size_t count)
+{
+    const auto centre = area.getCentre();
+    int winding = 0;
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const auto a = corners[k];
+        const auto b = corners[(k + 1) % count];
+
+        if (area.intersects (juce::Line<float> (a, b)))
+            return false;
+
+        const auto side = (b.x - a.x) * (centre.y - a.y) - (centre.x - a.x) * (b.y - a.y);
+
+        if (a.y <= centre.y && b.y > centre.y && side > 0.0f)
+            ++winding;
+        else if (a.y > centre.y && b.y <= centre.y && side < 0.0f)
+            --winding;
+    }
+
+    return winding != 0;
+}
 } // namespace
 
 VectorSpaceVisualizer::VectorSpaceVisualizer (IComponentData& data, int space, bool initialToUse)
@@ -126,9 +153,67 @@ void VectorSpaceVisualizer::advanceFrame()
     // The glow flickers by design, so every frame repaints, but only where
     // the polygon was and where it is now: one rectangle, since the window
     // copies every repainted rectangle on its own and clips every paint to
-    // all of them, so many small ones cost more than they save.
+    // all of them, so many small ones cost more than they save. A large
+    // polygon's middle, inside the fill both times and clear of every
+    // glow, keeps its pixels: when it is at least a tenth of the
+    // rectangle, the four rectangles around it.
     requested = readPoints();
-    repaint (drawnArea.getUnion (areaOf (requested)));
+    const auto area = drawnArea.getUnion (areaOf (requested));
+    const auto calm = calmArea (drawn, requested).getIntersection (area);
+
+    if (calm.getWidth() * calm.getHeight() * 10 < area.getWidth() * area.getHeight())
+    {
+        repaint (area);
+        return;
+    }
+
+    repaint (area.withBottom (calm.getY()));
+    repaint (area.withTop (calm.getBottom()));
+    repaint (calm.withLeft (area.getX()).withRight (calm.getX()));
+    repaint (calm.withLeft (calm.getRight()).withRight (area.getRight()));
+}
+
+juce::Rectangle<int> VectorSpaceVisualizer::calmArea (const Points& before, const Points& after) const
+{
+    if (before.count < 3 || after.count < 3)
+        return {};
+
+    std::array<juce::Point<float>, MaxVoices> was, is;
+    juce::Point<float> centre;
+
+    for (std::size_t voice = 0; voice < after.count; ++voice)
+    {
+        is[voice] = mapPoint ({ after.xs[voice], after.ys[voice] });
+        centre += is[voice] / (float) after.count;
+    }
+
+    for (std::size_t voice = 0; voice < before.count; ++voice)
+        was[voice] = mapPoint ({ before.xs[voice], before.ys[voice] });
+
+    // The largest square round the voices' mean whose surround, as wide as
+    // the glow reaches, lies inside both polygons.
+    const auto clear = [&] (float half)
+    {
+        const auto surround = juce::Rectangle<float> (2.0f * (half + GlowReach), 2.0f * (half + GlowReach)).withCentre (centre);
+        return insidePolygon (surround, was.data(), before.count) && insidePolygon (surround, is.data(), after.count);
+    };
+
+    if (! clear (0.0f))
+        return {};
+
+    auto low = 0.0f;
+    auto high = (float) std::max (getWidth(), getHeight());
+
+    for (int step = 0; step < 8; ++step)
+    {
+        const auto half = (low + high) / 2.0f;
+        (clear (half) ? low : high) = half;
+    }
+
+    const auto square = juce::Rectangle<float> (2.0f * low, 2.0f * low).withCentre (centre);
+    const auto left = (int) std::ceil (square.getX());
+    const auto top = (int) std::ceil (square.getY());
+    return juce::Rectangle<int>::leftTopRightBottom (left, top, std::max (left, (int) std::floor (square.getRight())), std::max (top, (int) std::floor (square.getBottom())));
 }
 
 bool VectorSpaceVisualizer::isSteady() const

@@ -72,6 +72,10 @@ private:
     /** Where the transformed view draws for these points: the polygon, its
         dots and its widest glow. */
     juce::Rectangle<int> areaOf (const Points& points) const;
+    /** A rectangle whose pixels the transformed view draws alike for both
+        sets of points: inside both polygons, beyond the glow of either;
+        empty if there is none. */
+    juce::Rectangle<int> calmArea (const Points& before, const Points& after) const;
     void paintInitial (juce::Graphics& g, const Points& points);
     /** Builds the polygon through the points. */
     void tracePolygon (const Points& points);

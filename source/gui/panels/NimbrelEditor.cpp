@@ -287,11 +287,11 @@ void NimbrelEditor::paint (juce::Graphics& g)
     const auto stripTop = getAreas().effectStrip.getY();
     const auto background = Colours::get (this, Colours::Background);
 
-    const auto keepsStillParts = StaticLayer::keepsImageFor (g);
+    const auto keepsStillPictures = StaticLayer::keepsImageFor (g);
     plateState.assign ({ (juce::int64) background.getARGB(), stripTop });
 
     for (auto& pair : vectorSpaceVisualizers)
-        pair.chooseStillParts (keepsStillParts, plateState);
+        pair.chooseStillPictures (keepsStillPictures, plateState);
 
     plate.draw (g, width, height, plateState, [&] (juce::Graphics& p)
     {
@@ -312,7 +312,7 @@ void NimbrelEditor::paint (juce::Graphics& g)
         });
 
         for (auto& pair : vectorSpaceVisualizers)
-            pair.paintStillParts (p);
+            pair.paintStillPictures (p);
     });
 }
 

@@ -133,7 +133,7 @@ private:
     /** The gradient, texture and shadow, drawn once per size and colour;
         opaque, since the effect strip covers what the gradient leaves. */
     StaticLayer ground { true };
-    /** The ground with the still parts of the vector-space views that hold
+    /** The ground with the still pictures of the vector-space views that hold
         still over it, drawn again from the ground when those change. */
     StaticLayer plate { true };
     /** What the plate was drawn from; kept, so that its storage is reused. */

@@ -14,7 +14,7 @@ constexpr float Margin = 10.0f;
 constexpr float DotSize = 5.0f;
 // Half the widest glow stroke (13.5), rounded up, and a pixel of edge.
 constexpr float GlowReach = 8.0f;
-// Paints in a row with the points unmoved before the still part is worth
+// Paints in a row with the points unmoved before the still picture is worth
 // keeping beneath: a point that stops only for a frame would cost a copy of
 // everything beneath each time.
 constexpr int SteadyPaints = 2;

@@ -19,9 +19,9 @@ namespace nrl
 
     What does not flicker (the initial view's whole picture, the
     transformed view's all but its two outer glow strokes) is its still
-    part: once the points have held, an owner that keeps a copy of what
-    lies beneath the view may paint the still part into that copy, and the
-    view then leaves it out (setStillBeneath). Message thread only. */
+    picture: once the points have held, an owner that keeps a copy of what
+    lies beneath the view may paint the still picture into that copy, and
+    the view then leaves it out (setStillBeneath). Message thread only. */
 class VectorSpaceVisualizer : public juce::Component,
                               public FrameClock::Follower
 {
@@ -46,15 +46,15 @@ public:
     std::size_t getVoiceCount() const noexcept { return (std::size_t) voiceCount; }
 
     /** The points have not moved over the last two paints and read the same
-        now: the still part is worth keeping beneath. */
+        now: the still picture is worth keeping beneath. */
     bool isSteady() const;
-    /** Appends what the still part reads (bounds, colours, points), for
+    /** Appends what the still picture reads (bounds, colours, points), for
         comparing in full. */
     void appendStillState (std::vector<juce::int64>& state) const;
-    /** Paints the still part for the points as they read now, in the view's
-        coordinates. */
+    /** Paints the still picture for the points as they read now, in the
+        view's coordinates. */
     void paintStill (juce::Graphics& g);
-    /** Whether what lies beneath holds the still part for the points as
+    /** Whether what lies beneath holds the still picture for the points as
         they read now; the owner says so before every paint of the view. */
     void setStillBeneath (bool holds);
 
@@ -101,7 +101,7 @@ private:
     juce::Rectangle<int> drawnArea;
     /** Paints in a row that found the points where the last one left them. */
     int steadyPaints = 0;
-    /** The points whose still part lies beneath, if it does. */
+    /** The points whose still picture lies beneath, if it does. */
     std::optional<Points> stillBeneath;
     /** Kept, so that its storage is reused from paint to paint. */
     juce::Path polygon;

@@ -42,10 +42,10 @@ void VectorSpaceVisualizerPair::addTo (juce::Component* parent)
         parent->addAndMakeVisible (*part);
 }
 
-void VectorSpaceVisualizerPair::chooseStillParts (bool keeps, std::vector<juce::int64>& state)
+void VectorSpaceVisualizerPair::chooseStillPictures (bool keeps, std::vector<juce::int64>& state)
 {
     // A lit bar lies between what is beneath and the views, so a view's
-    // still part goes beneath only while both bars are dark (they draw
+    // still picture goes beneath only while both bars are dark (they draw
     // nothing then), and the transformed view's only over the initial one's.
     initialBeneath = keeps && initialView.isVisible() && ! xBar.emphasized && ! yBar.emphasized && initialView.isSteady();
     transformedBeneath = initialBeneath && transformedView.isVisible() && transformedView.isSteady();
@@ -61,7 +61,7 @@ void VectorSpaceVisualizerPair::chooseStillParts (bool keeps, std::vector<juce::
         transformedView.appendStillState (state);
 }
 
-void VectorSpaceVisualizerPair::paintStillParts (juce::Graphics& g)
+void VectorSpaceVisualizerPair::paintStillPictures (juce::Graphics& g)
 {
     for (auto* view : { initialBeneath ? &initialView : nullptr, transformedBeneath ? &transformedView : nullptr })
     {

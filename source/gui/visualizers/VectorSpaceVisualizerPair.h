@@ -24,15 +24,15 @@ public:
         from both ends of its margin. */
     void setBounds (kra::Layout layout);
 
-    /** Chooses which views' still parts (VectorSpaceVisualizer) the owner's
-        copy of what lies beneath the pair holds from this paint on, tells
-        the views, and appends what those parts read to state. keeps: the
-        owner keeps such a copy at all. Call before every paint of the
-        owner. */
-    void chooseStillParts (bool keeps, std::vector<juce::int64>& state);
-    /** Paints the chosen still parts, in the owner's coordinates, over what
-        lies beneath the pair. */
-    void paintStillParts (juce::Graphics& g);
+    /** Chooses which views' still pictures (VectorSpaceVisualizer) the
+        owner's copy of what lies beneath the pair holds from this paint on,
+        tells the views, and appends what those pictures read to state.
+        keeps: the owner keeps such a copy at all. Call before every paint
+        of the owner. */
+    void chooseStillPictures (bool keeps, std::vector<juce::int64>& state);
+    /** Paints the chosen still pictures, in the owner's coordinates, over
+        what lies beneath the pair. */
+    void paintStillPictures (juce::Graphics& g);
 
     /** The view on top, which takes the mouse. */
     VectorSpaceVisualizer& getTransformedView() noexcept { return transformedView; }

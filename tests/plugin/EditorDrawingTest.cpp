@@ -221,10 +221,20 @@ TEST_P (EditorDrawing, EconomicalPicturesEqualPlainOnesFrameByFrame)
     pair.open (c.popup);
     ASSERT_EQ (pair.editors[0]->getHeight(), c.expanded ? 920 : 657);
 
-    for (int frame = 0; frame < 4; ++frame)
+    // A block moves voices; frames without one let them hold still, long
+    // enough for what does not flicker to go beneath the views and, with
+    // the next block, to come back out.
+    constexpr bool blockBefore[] = { true, true, true, false, false, false, true, true };
+    constexpr int frames = (int) std::size (blockBefore);
+
+    for (int frame = 0; frame < frames; ++frame)
     {
         SCOPED_TRACE (frame);
-        ASSERT_TRUE (pair.nextBlock());
+
+        if (blockBefore[frame])
+        {
+            ASSERT_TRUE (pair.nextBlock());
+        }
         std::vector<juce::Image> pictures;
 
         for (const auto economy : { DrawingEconomy::Plain, DrawingEconomy::Economical })
@@ -239,7 +249,7 @@ TEST_P (EditorDrawing, EconomicalPicturesEqualPlainOnesFrameByFrame)
         const auto difference = compare (pictures[0], pictures[1]);
         EXPECT_EQ (difference.pixels, 0) << "largest difference " << difference.largest;
 
-        if (frame == 3)
+        if (frame == frames - 1)
             nrltest::writeSnapshot (pictures[1], juce::String ("editor-drawing-") + c.name);
     }
 }

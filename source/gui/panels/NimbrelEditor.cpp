@@ -283,20 +283,32 @@ void NimbrelEditor::paint (juce::Graphics& g)
     const auto stripTop = getAreas().effectStrip.getY();
     const auto background = Colours::get (this, Colours::Background);
 
-    plate.draw (g, width, height, { (juce::int64) background.getARGB(), stripTop }, [&] (juce::Graphics& p)
+    const auto keepsStillPictures = StaticLayer::keepsImageFor (g);
+    plateState.assign ({ (juce::int64) background.getARGB(), stripTop });
+
+    for (auto& pair : vectorSpaceVisualizers)
+        pair.chooseStillPictures (keepsStillPictures, plateState);
+
+    plate.draw (g, width, height, plateState, [&] (juce::Graphics& p)
     {
-        p.setGradientFill (juce::ColourGradient::vertical (background, 0.0f, Colours::scaled (background, 0.7142857f), (float) stripTop));
-        p.fillRect (0, 0, width, stripTop);
+        ground.draw (p, width, height, { (juce::int64) background.getARGB(), stripTop }, [&] (juce::Graphics& q)
+        {
+            q.setGradientFill (juce::ColourGradient::vertical (background, 0.0f, Colours::scaled (background, 0.7142857f), (float) stripTop));
+            q.fillRect (0, 0, width, stripTop);
 
-        p.setTiledImageFill (noise, 0, 0, 0.05f);
-        p.fillRect (0, 0, width, height);
+            q.setTiledImageFill (noise, 0, 0, 0.05f);
+            q.fillRect (0, 0, width, height);
 
-        // The effect strip's shadow, across its top edge.
-        p.setGradientFill (juce::ColourGradient::vertical (juce::Colours::transparentBlack,
-                                                           (float) (stripTop - 15),
-                                                           juce::Colour (0x40000000),
-                                                           (float) (stripTop + 15)));
-        p.fillRect (0, stripTop - 15, width, 30);
+            // The effect strip's shadow, across its top edge.
+            q.setGradientFill (juce::ColourGradient::vertical (juce::Colours::transparentBlack,
+                                                               (float) (stripTop - 15),
+                                                               juce::Colour (0x40000000),
+                                                               (float) (stripTop + 15)));
+            q.fillRect (0, stripTop - 15, width, 30);
+        });
+
+        for (auto& pair : vectorSpaceVisualizers)
+            pair.paintStillPictures (p);
     });
 }
 

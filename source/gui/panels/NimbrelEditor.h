@@ -115,7 +115,12 @@ private:
     ProcessorEditor processorEditor;
     /** The gradient, texture and shadow, drawn once per size and colour;
         opaque, since the effect strip covers what the gradient leaves. */
+    StaticLayer ground { true };
+    /** The ground with the still pictures of the vector-space views that hold
+        still over it, drawn again from the ground when those change. */
     StaticLayer plate { true };
+    /** What the plate was drawn from; kept, so that its storage is reused. */
+    std::vector<juce::int64> plateState;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelEditor)
 };

@@ -15,6 +15,7 @@ StaticLayer::StaticLayer (bool opaqueToUse)
 void StaticLayer::clear()
 {
     image = {};
+    tiles.clear();
     drawnState.clear();
     drawnScale = 0.0f;
 }
@@ -24,13 +25,18 @@ bool StaticLayer::isCacheable (int width, int height, float scale) noexcept
     return drawsEconomically() && width > 0 && height > 0 && scale >= 1.0f && scale <= 8.0f && scale == std::floor (scale);
 }
 
-bool StaticLayer::matches (int width, int height, float scale, std::initializer_list<juce::int64> state) const noexcept
+bool StaticLayer::keepsImageFor (juce::Graphics& g) noexcept
+{
+    return isCacheable (1, 1, g.getInternalContext().getPhysicalPixelScaleFactor());
+}
+
+bool StaticLayer::matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept
 {
     return image.isValid() && width == drawnWidth && height == drawnHeight && scale == drawnScale
            && std::equal (state.begin(), state.end(), drawnState.begin(), drawnState.end());
 }
 
-void StaticLayer::remember (int width, int height, float scale, std::initializer_list<juce::int64> state)
+void StaticLayer::remember (int width, int height, float scale, std::span<const juce::int64> state)
 {
     drawnWidth = width;
     drawnHeight = height;
@@ -38,12 +44,32 @@ void StaticLayer::remember (int width, int height, float scale, std::initializer
     drawnState.assign (state.begin(), state.end());
 }
 
+void StaticLayer::cutTiles (float scale)
+{
+    // Sub-images share the image's pixels; cut once per drawing, so that a
+    // blit allocates nothing.
+    constexpr int TileSize = 128;
+    tiles.clear();
+
+    for (int y = 0; y < image.getHeight(); y += TileSize)
+    {
+        for (int x = 0; x < image.getWidth(); x += TileSize)
+        {
+            const juce::Rectangle<int> device (x, y, std::min (TileSize, image.getWidth() - x), std::min (TileSize, image.getHeight() - y));
+            tiles.push_back ({ image.getClippedImage (device), device, (device.toFloat() / scale).getSmallestIntegerContainer() });
+        }
+    }
+}
+
 void StaticLayer::blit (juce::Graphics& g, float scale) const
 {
     // Back to device pixels: a straight copy, no resampling.
     juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (1.0f);
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale));
+
+    for (const auto& tile : tiles)
+        if (g.clipRegionIntersects (tile.area))
+            g.drawImageTransformed (tile.image, juce::AffineTransform::translation ((float) tile.device.getX(), (float) tile.device.getY()).scaled (1.0f / scale));
 }
 
 } // namespace nrl

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace nrl
@@ -29,6 +30,13 @@ public:
     template <typename Paint>
     void draw (juce::Graphics& g, int width, int height, std::initializer_list<juce::int64> state, Paint&& paint)
     {
+        draw (g, width, height, std::span<const juce::int64> (state.begin(), state.size()), std::forward<Paint> (paint));
+    }
+
+    /** The same, for a state whose length varies. */
+    template <typename Paint>
+    void draw (juce::Graphics& g, int width, int height, std::span<const juce::int64> state, Paint&& paint)
+    {
         const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
 
         if (! isCacheable (width, height, scale))
@@ -41,13 +49,21 @@ public:
         {
             remember (width, height, scale, state);
             image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, (int) scale * width, (int) scale * height, true);
-            juce::Graphics imageGraphics (image);
-            imageGraphics.addTransform (juce::AffineTransform::scale (scale));
-            paint (imageGraphics);
+
+            {
+                juce::Graphics imageGraphics (image);
+                imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+                paint (imageGraphics);
+            }
+
+            cutTiles (scale);
         }
 
         blit (g, scale);
     }
+
+    /** Whether draw keeps an image when it paints into g. */
+    static bool keepsImageFor (juce::Graphics& g) noexcept;
 
     /** Drops the image; the next draw paints it again. */
     void clear();
@@ -57,12 +73,24 @@ public:
 
 private:
     static bool isCacheable (int width, int height, float scale) noexcept;
-    bool matches (int width, int height, float scale, std::initializer_list<juce::int64> state) const noexcept;
-    void remember (int width, int height, float scale, std::initializer_list<juce::int64> state);
+    bool matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept;
+    void remember (int width, int height, float scale, std::span<const juce::int64> state);
+    void cutTiles (float scale);
     void blit (juce::Graphics& g, float scale) const;
+
+    /** A square of the image, blitted only where the clip reaches it: the
+        renderer clips a blit by building an edge table of the whole image
+        drawn, so one blit of the whole image costs in proportion to it,
+        however little of it a repaint needs. */
+    struct Tile
+    {
+        juce::Image image;
+        juce::Rectangle<int> device, area;
+    };
 
     bool opaque;
     juce::Image image;
+    std::vector<Tile> tiles;
     int drawnWidth = 0;
     int drawnHeight = 0;
     float drawnScale = 0.0f;

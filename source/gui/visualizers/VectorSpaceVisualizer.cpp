@@ -4,6 +4,8 @@
 #include "gui/theme/Colours.h"
 #include "parameters/VoiceParameters.h"
 
+#include <bit>
+
 namespace nrl
 {
 namespace
@@ -12,10 +14,41 @@ constexpr float Margin = 10.0f;
 constexpr float DotSize = 5.0f;
 // Half the widest glow stroke (13.5), rounded up, and a pixel of edge.
 constexpr float GlowReach = 8.0f;
+// Paints in a row with the points unmoved before the still picture is worth
+// keeping beneath: a point that stops only for a frame would cost a copy of
+// everything beneath each time.
+constexpr int SteadyPaints = 2;
 
 void fillDot (juce::Graphics& g, juce::Point<float> centre)
 {
     g.fillEllipse (centre.x - DotSize / 2.0f, centre.y - DotSize / 2.0f, DotSize, DotSize);
+}
+
+/** Whether the area lies wholly inside the closed polygon through the
+    corners, as the non-zero rule fills it: no side touches the area and
+    its centre is wound round. */
+bool insidePolygon (const juce::Rectangle<float>& area, const juce::Point<float>* corners, std::size_t count)
+{
+    const auto centre = area.getCentre();
+    int winding = 0;
+
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        const auto a = corners[k];
+        const auto b = corners[(k + 1) % count];
+
+        if (area.intersects (juce::Line<float> (a, b)))
+            return false;
+
+        const auto side = (b.x - a.x) * (centre.y - a.y) - (centre.x - a.x) * (b.y - a.y);
+
+        if (a.y <= centre.y && b.y > centre.y && side > 0.0f)
+            ++winding;
+        else if (a.y > centre.y && b.y <= centre.y && side < 0.0f)
+            --winding;
+    }
+
+    return winding != 0;
 }
 } // namespace
 
@@ -120,19 +153,120 @@ void VectorSpaceVisualizer::advanceFrame()
     // The glow flickers by design, so every frame repaints, but only where
     // the polygon was and where it is now: one rectangle, since the window
     // copies every repainted rectangle on its own and clips every paint to
-    // all of them, so many small ones cost more than they save.
+    // all of them, so many small ones cost more than they save. A large
+    // polygon's middle, inside the fill both times and clear of every
+    // glow, keeps its pixels: when it is at least a tenth of the
+    // rectangle, the four rectangles around it.
     requested = readPoints();
-    repaint (drawnArea.getUnion (areaOf (requested)));
+    const auto area = drawnArea.getUnion (areaOf (requested));
+    const auto calm = calmArea (drawn, requested).getIntersection (area);
+
+    if (calm.getWidth() * calm.getHeight() * 10 < area.getWidth() * area.getHeight())
+    {
+        repaint (area);
+        return;
+    }
+
+    repaint (area.withBottom (calm.getY()));
+    repaint (area.withTop (calm.getBottom()));
+    repaint (calm.withLeft (area.getX()).withRight (calm.getX()));
+    repaint (calm.withLeft (calm.getRight()).withRight (area.getRight()));
+}
+
+juce::Rectangle<int> VectorSpaceVisualizer::calmArea (const Points& before, const Points& after) const
+{
+    if (before.count < 3 || after.count < 3)
+        return {};
+
+    std::array<juce::Point<float>, MaxVoices> was, is;
+    juce::Point<float> centre;
+
+    for (std::size_t voice = 0; voice < after.count; ++voice)
+    {
+        is[voice] = mapPoint ({ after.xs[voice], after.ys[voice] });
+        centre += is[voice] / (float) after.count;
+    }
+
+    for (std::size_t voice = 0; voice < before.count; ++voice)
+        was[voice] = mapPoint ({ before.xs[voice], before.ys[voice] });
+
+    // The largest square round the voices' mean whose surround, as wide as
+    // the glow reaches, lies inside both polygons.
+    const auto clear = [&] (float half)
+    {
+        const auto surround = juce::Rectangle<float> (2.0f * (half + GlowReach), 2.0f * (half + GlowReach)).withCentre (centre);
+        return insidePolygon (surround, was.data(), before.count) && insidePolygon (surround, is.data(), after.count);
+    };
+
+    if (! clear (0.0f))
+        return {};
+
+    auto low = 0.0f;
+    auto high = (float) std::max (getWidth(), getHeight());
+
+    for (int step = 0; step < 8; ++step)
+    {
+        const auto half = (low + high) / 2.0f;
+        (clear (half) ? low : high) = half;
+    }
+
+    const auto square = juce::Rectangle<float> (2.0f * low, 2.0f * low).withCentre (centre);
+    const auto left = (int) std::ceil (square.getX());
+    const auto top = (int) std::ceil (square.getY());
+    return juce::Rectangle<int>::leftTopRightBottom (left, top, std::max (left, (int) std::floor (square.getRight())), std::max (top, (int) std::floor (square.getBottom())));
+}
+
+bool VectorSpaceVisualizer::isSteady() const
+{
+    return steadyPaints >= SteadyPaints && readPoints() == drawn;
+}
+
+void VectorSpaceVisualizer::appendStillState (std::vector<juce::int64>& state) const
+{
+    const auto points = readPoints();
+    state.insert (state.end(), { getX(), getY(), getWidth(), getHeight(), (juce::int64) points.count });
+
+    for (const auto id : { Colours::Background, Colours::Normal, Colours::Disabled })
+        state.push_back ((juce::int64) Colours::get (this, id).getARGB());
+
+    for (std::size_t voice = 0; voice < points.count; ++voice)
+        state.push_back ((juce::int64) std::bit_cast<juce::uint32> (points.xs[voice]) << 32 | std::bit_cast<juce::uint32> (points.ys[voice]));
+}
+
+void VectorSpaceVisualizer::paintStill (juce::Graphics& g)
+{
+    const auto points = readPoints();
+
+    if (initial)
+    {
+        paintInitial (g, points);
+        return;
+    }
+
+    tracePolygon (points);
+    paintSteadyGlow (g, points);
+}
+
+void VectorSpaceVisualizer::setStillBeneath (bool holds)
+{
+    stillBeneath.reset();
+
+    if (holds)
+        stillBeneath = readPoints();
 }
 
 void VectorSpaceVisualizer::paint (juce::Graphics& g)
 {
     const auto previous = drawn;
     drawn = readPoints();
+    steadyPaints = drawn == previous ? steadyPaints + 1 : 0;
+    const auto still = stillBeneath == drawn;
 
     if (initial)
     {
-        paintInitial (g);
+        if (! still)
+            paintInitial (g, drawn);
+
         return;
     }
 
@@ -146,10 +280,15 @@ void VectorSpaceVisualizer::paint (juce::Graphics& g)
         requested = drawn;
     }
 
-    paintTransformed (g);
+    tracePolygon (drawn);
+
+    if (! still)
+        paintSteadyGlow (g, drawn);
+
+    paintFlicker (g);
 }
 
-void VectorSpaceVisualizer::paintInitial (juce::Graphics& g)
+void VectorSpaceVisualizer::paintInitial (juce::Graphics& g, const Points& points)
 {
     const auto w = (float) std::max (0, getWidth() - 20);
     const auto h = (float) std::max (0, getHeight() - 20);
@@ -170,11 +309,30 @@ void VectorSpaceVisualizer::paintInitial (juce::Graphics& g)
 
     g.setColour (Colours::get (this, Colours::Disabled).withAlpha ((juce::uint8) 0x40));
 
-    for (std::size_t voice = 0; voice < drawn.count; ++voice)
-        fillDot (g, mapPoint ({ drawn.xs[voice], drawn.ys[voice] }));
+    for (std::size_t voice = 0; voice < points.count; ++voice)
+        fillDot (g, mapPoint ({ points.xs[voice], points.ys[voice] }));
 }
 
-void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
+void VectorSpaceVisualizer::tracePolygon (const Points& points)
+{
+    polygon.clear();
+
+    for (std::size_t voice = 0; voice < points.count; ++voice)
+    {
+        const auto p = mapPoint ({ points.xs[voice], points.ys[voice] });
+
+        if (voice == 0)
+            polygon.startNewSubPath (p);
+        else
+            polygon.lineTo (p);
+    }
+
+    // A single point makes no line: its dot alone shows.
+    if (! polygon.isEmpty())
+        polygon.closeSubPath();
+}
+
+void VectorSpaceVisualizer::paintSteadyGlow (juce::Graphics& g, const Points& points)
 {
     const auto normal = Colours::get (this, Colours::Normal);
     const auto disabled = Colours::get (this, Colours::Disabled);
@@ -182,37 +340,22 @@ void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
     const auto height = (float) getHeight();
     const auto gradient = juce::ColourGradient::vertical (normal, 0.0f, middle, height);
 
-    polygon.clear();
     g.setGradientFill (gradient);
 
-    for (std::size_t voice = 0; voice < drawn.count; ++voice)
-    {
-        const auto p = mapPoint ({ drawn.xs[voice], drawn.ys[voice] });
-
-        if (voice == 0)
-            polygon.startNewSubPath (p);
-        else
-            polygon.lineTo (p);
-
-        fillDot (g, p);
-    }
+    for (std::size_t voice = 0; voice < points.count; ++voice)
+        fillDot (g, mapPoint ({ points.xs[voice], points.ys[voice] }));
 
     if (polygon.isEmpty())
         return;
-
-    polygon.closeSubPath();
 
     const auto faint = (juce::uint8) 0x0d;
     g.setGradientFill (juce::ColourGradient::vertical (normal.withAlpha (faint), 0.0f, middle.withAlpha (faint), height));
     g.fillPath (polygon);
 
-    const auto stroke = [&g, this] (float width)
-    { g.strokePath (polygon, juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt)); };
-
     g.setGradientFill (gradient);
-    stroke (0.5f);
+    stroke (g, 0.5f);
 
-    // The glow: ever wider and fainter; the two outer strokes flicker.
+    // The glow: ever wider and fainter, the outer two in paintFlicker.
     const struct
     {
         juce::uint8 alpha;
@@ -221,15 +364,33 @@ void VectorSpaceVisualizer::paintTransformed (juce::Graphics& g)
         { 0x4c, 2.7f },
         { 0x25, 5.4f },
         { 0x17, 8.1f },
-        { 0x0f, (0.85f + 0.15f * random.nextFloat()) * 10.8f },
-        { 0x0b, (0.85f + 0.15f * random.nextFloat()) * 13.5f },
     };
 
     for (const auto& layer : glow)
     {
         g.setColour (disabled.withAlpha (layer.alpha));
-        stroke (layer.width);
+        stroke (g, layer.width);
     }
+}
+
+void VectorSpaceVisualizer::paintFlicker (juce::Graphics& g)
+{
+    if (polygon.isEmpty())
+        return;
+
+    const auto disabled = Colours::get (this, Colours::Disabled);
+    const auto inner = (0.85f + 0.15f * random.nextFloat()) * 10.8f;
+    const auto outer = (0.85f + 0.15f * random.nextFloat()) * 13.5f;
+
+    g.setColour (disabled.withAlpha ((juce::uint8) 0x0f));
+    stroke (g, inner);
+    g.setColour (disabled.withAlpha ((juce::uint8) 0x0b));
+    stroke (g, outer);
+}
+
+void VectorSpaceVisualizer::stroke (juce::Graphics& g, float width) const
+{
+    g.strokePath (polygon, juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt));
 }
 
 } // namespace nrl

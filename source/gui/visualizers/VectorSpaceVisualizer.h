@@ -4,6 +4,9 @@
 
 #include <kra_gui/kra_gui.h>
 
+#include <optional>
+#include <vector>
+
 namespace nrl
 {
 /** One vector space's voices in a square, x to the right and y up, the
@@ -13,7 +16,12 @@ namespace nrl
     and draws what the editor last read from the processor: the initial
     view repaints when its dots move, the transformed view, whose glow
     flickers, every frame but only where the polygon was and is.
-    Message thread only. */
+
+    What does not flicker (the initial view's whole picture, the
+    transformed view's all but its two outer glow strokes) is its still
+    picture: once the points have held, an owner that keeps a copy of what
+    lies beneath the view may paint the still picture into that copy, and
+    the view then leaves it out (setStillBeneath). Message thread only. */
 class VectorSpaceVisualizer : public juce::Component,
                               public FrameClock::Follower
 {
@@ -37,6 +45,19 @@ public:
     /** The voices drawn: 1 to 16 from the voice-count parameter. */
     std::size_t getVoiceCount() const noexcept { return (std::size_t) voiceCount; }
 
+    /** The points have not moved over the last two paints and read the same
+        now: the still picture is worth keeping beneath. */
+    bool isSteady() const;
+    /** Appends what the still picture reads (bounds, colours, points), for
+        comparing in full. */
+    void appendStillState (std::vector<juce::int64>& state) const;
+    /** Paints the still picture for the points as they read now, in the
+        view's coordinates. */
+    void paintStill (juce::Graphics& g);
+    /** Whether what lies beneath holds the still picture for the points as
+        they read now; the owner says so before every paint of the view. */
+    void setStillBeneath (bool holds);
+
 private:
     /** The voices' points as the next paint would draw them. */
     struct Points
@@ -51,8 +72,19 @@ private:
     /** Where the transformed view draws for these points: the polygon, its
         dots and its widest glow. */
     juce::Rectangle<int> areaOf (const Points& points) const;
-    void paintInitial (juce::Graphics& g);
-    void paintTransformed (juce::Graphics& g);
+    /** A rectangle whose pixels the transformed view draws alike for both
+        sets of points: inside both polygons, beyond the glow of either;
+        empty if there is none. */
+    juce::Rectangle<int> calmArea (const Points& before, const Points& after) const;
+    void paintInitial (juce::Graphics& g, const Points& points);
+    /** Builds the polygon through the points. */
+    void tracePolygon (const Points& points);
+    /** The dots, the faint fill, the outline and the three inner glow
+        strokes. */
+    void paintSteadyGlow (juce::Graphics& g, const Points& points);
+    /** The two outer glow strokes, a little wider or narrower each time. */
+    void paintFlicker (juce::Graphics& g);
+    void stroke (juce::Graphics& g, float width) const;
 
     FrameClock& clock;
     IVectorSpaceAccess* access;
@@ -67,6 +99,10 @@ private:
         to be repainted for. */
     Points drawn, requested;
     juce::Rectangle<int> drawnArea;
+    /** Paints in a row that found the points where the last one left them. */
+    int steadyPaints = 0;
+    /** The points whose still picture lies beneath, if it does. */
+    std::optional<Points> stillBeneath;
     /** Kept, so that its storage is reused from paint to paint. */
     juce::Path polygon;
 

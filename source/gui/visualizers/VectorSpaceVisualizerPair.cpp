@@ -42,6 +42,40 @@ void VectorSpaceVisualizerPair::addTo (juce::Component* parent)
         parent->addAndMakeVisible (*part);
 }
 
+void VectorSpaceVisualizerPair::chooseStillPictures (bool keeps, std::vector<juce::int64>& state)
+{
+    // A lit bar lies between what is beneath and the views, so a view's
+    // still picture goes beneath only while both bars are dark (they draw
+    // nothing then), and the transformed view's only over the initial one's.
+    initialBeneath = keeps && initialView.isVisible() && ! xBar.emphasized && ! yBar.emphasized && initialView.isSteady();
+    transformedBeneath = initialBeneath && transformedView.isVisible() && transformedView.isSteady();
+    initialView.setStillBeneath (initialBeneath);
+    transformedView.setStillBeneath (transformedBeneath);
+
+    state.push_back ((initialBeneath ? 1 : 0) + (transformedBeneath ? 2 : 0));
+
+    if (initialBeneath)
+        initialView.appendStillState (state);
+
+    if (transformedBeneath)
+        transformedView.appendStillState (state);
+}
+
+void VectorSpaceVisualizerPair::paintStillPictures (juce::Graphics& g)
+{
+    for (auto* view : { initialBeneath ? &initialView : nullptr, transformedBeneath ? &transformedView : nullptr })
+    {
+        if (view == nullptr)
+            continue;
+
+        // As the parent paints a child: clipped to its bounds, then moved.
+        juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (view->getBounds());
+        g.setOrigin (view->getPosition());
+        view->paintStill (g);
+    }
+}
+
 void VectorSpaceVisualizerPair::setBounds (kra::Layout layout)
 {
     const auto w = std::max (0, layout.width);

@@ -24,6 +24,16 @@ public:
         from both ends of its margin. */
     void setBounds (kra::Layout layout);
 
+    /** Chooses which views' still pictures (VectorSpaceVisualizer) the
+        owner's copy of what lies beneath the pair holds from this paint on,
+        tells the views, and appends what those pictures read to state.
+        keeps: the owner keeps such a copy at all. Call before every paint
+        of the owner. */
+    void chooseStillPictures (bool keeps, std::vector<juce::int64>& state);
+    /** Paints the chosen still pictures, in the owner's coordinates, over
+        what lies beneath the pair. */
+    void paintStillPictures (juce::Graphics& g);
+
     /** The view on top, which takes the mouse. */
     VectorSpaceVisualizer& getTransformedView() noexcept { return transformedView; }
 
@@ -35,6 +45,8 @@ private:
     ModulationsModel::State state;
     ModulationsModel::MouseListener xMouseListener;
     ModulationsModel::MouseListener yMouseListener;
+    bool initialBeneath = false;
+    bool transformedBeneath = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VectorSpaceVisualizerPair)
 };

@@ -56,7 +56,6 @@ public:
                 paint (imageGraphics);
             }
 
-            cutTiles (scale);
         }
 
         blit (g, scale);
@@ -75,22 +74,10 @@ private:
     static bool isCacheable (int width, int height, float scale) noexcept;
     bool matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept;
     void remember (int width, int height, float scale, std::span<const juce::int64> state);
-    void cutTiles (float scale);
     void blit (juce::Graphics& g, float scale) const;
-
-    /** A square of the image, blitted only where the clip reaches it: the
-        renderer clips a blit by building an edge table of the whole image
-        drawn, so one blit of the whole image costs in proportion to it,
-        however little of it a repaint needs. */
-    struct Tile
-    {
-        juce::Image image;
-        juce::Rectangle<int> device, area;
-    };
 
     bool opaque;
     juce::Image image;
-    std::vector<Tile> tiles;
     int drawnWidth = 0;
     int drawnHeight = 0;
     float drawnScale = 0.0f;

@@ -191,29 +191,47 @@ juce::Rectangle<int> VectorSpaceVisualizer::calmArea (const Points& before, cons
         was[voice] = mapPoint ({ before.xs[voice], before.ys[voice] });
 
     // The largest square round the voices' mean whose surround, as wide as
-    // the glow reaches, lies inside both polygons.
-    const auto clear = [&] (float half)
+    // the glow reaches, lies inside both polygons; then each side pushed
+    // out as far as it stays so, since a long polygon leaves far more
+    // calm along its length than a square holds.
+    const auto clear = [&] (const juce::Rectangle<float>& calm)
     {
-        const auto surround = juce::Rectangle<float> (2.0f * (half + GlowReach), 2.0f * (half + GlowReach)).withCentre (centre);
+        const auto surround = calm.expanded (GlowReach);
         return insidePolygon (surround, was.data(), before.count) && insidePolygon (surround, is.data(), after.count);
     };
 
-    if (! clear (0.0f))
+    auto square = juce::Rectangle<float> (0.0f, 0.0f).withCentre (centre);
+
+    if (! clear (square))
         return {};
 
-    auto low = 0.0f;
-    auto high = (float) std::max (getWidth(), getHeight());
+    const auto reach = (float) std::max (getWidth(), getHeight());
 
-    for (int step = 0; step < 8; ++step)
+    // Halving: a smaller rectangle inside a clear one is clear too.
+    const auto largest = [&] (auto&& grown)
     {
-        const auto half = (low + high) / 2.0f;
-        (clear (half) ? low : high) = half;
-    }
+        auto low = 0.0f;
+        auto high = reach;
 
-    const auto square = juce::Rectangle<float> (2.0f * low, 2.0f * low).withCentre (centre);
-    const auto left = (int) std::ceil (square.getX());
-    const auto top = (int) std::ceil (square.getY());
-    return juce::Rectangle<int>::leftTopRightBottom (left, top, std::max (left, (int) std::floor (square.getRight())), std::max (top, (int) std::floor (square.getBottom())));
+        for (int step = 0; step < 8; ++step)
+        {
+            const auto by = (low + high) / 2.0f;
+            (clear (grown (by)) ? low : high) = by;
+        }
+
+        return grown (low);
+    };
+
+    square = largest ([&] (float half) { return juce::Rectangle<float> (2.0f * half, 2.0f * half).withCentre (centre); });
+    auto calm = square;
+    calm = largest ([&] (float by) { return calm.withLeft (square.getX() - by); });
+    calm = largest ([&] (float by) { return calm.withRight (square.getRight() + by); });
+    calm = largest ([&] (float by) { return calm.withTop (square.getY() - by); });
+    calm = largest ([&] (float by) { return calm.withBottom (square.getBottom() + by); });
+
+    const auto left = (int) std::ceil (calm.getX());
+    const auto top = (int) std::ceil (calm.getY());
+    return juce::Rectangle<int>::leftTopRightBottom (left, top, std::max (left, (int) std::floor (calm.getRight())), std::max (top, (int) std::floor (calm.getBottom())));
 }
 
 bool VectorSpaceVisualizer::isSteady() const

@@ -1,5 +1,6 @@
 #include "ModulationVisualizerPainter.h"
 
+#include "gui/DrawingEconomy.h"
 #include "gui/controls/sliders/Slider.h"
 #include "gui/theme/Colours.h"
 
@@ -41,13 +42,13 @@ void ModulationVisualizerPainter::follow (kra::ValueTreeCallbacks& callbacks, co
         true);
 }
 
-void ModulationVisualizerPainter::Picture::paint (juce::Graphics& g, juce::Component& component) const
+void ModulationVisualizerPainter::Picture::paint (juce::Graphics& g, juce::Component& component, RailOutline& outline) const
 {
     if (lo == hi)
         return;
 
     ModulationVisualizerPainter painter (g, component.getLocalBounds(), &component);
-    painter.paintRail ({ lo, hi });
+    painter.paintRail ({ lo, hi }, &outline);
 
     for (std::size_t k = 0; k < count; ++k)
         painter.paintPoint (points[k]);
@@ -84,7 +85,7 @@ void ModulationVisualizerPainter::setColour()
         g.setColour (Colours::get (component, Colours::Normal));
 }
 
-void ModulationVisualizerPainter::paintRail (const juce::Range<float>& range)
+void ModulationVisualizerPainter::paintRail (const juce::Range<float>& range, RailOutline* kept)
 {
     // A damaged value must not become a path through NaN coordinates.
     if (! std::isfinite (range.getStart()) || ! std::isfinite (range.getEnd()))
@@ -92,15 +93,39 @@ void ModulationVisualizerPainter::paintRail (const juce::Range<float>& range)
 
     const auto start = std::max (range.getStart(), -1.0f);
     const auto end = std::max (std::min (range.getEnd(), 1.0f), start);
-    const auto centre = bounds.getCentre();
+    // The stroke's accuracy follows the device scale, as strokePath's does.
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    setColour();
 
-    // Message thread only: one path whose storage every paint reuses.
+    if (kept != nullptr && drawsEconomically())
+    {
+        if (kept->path.isEmpty() || kept->bounds != bounds || kept->start != start || kept->end != end || kept->scale != scale)
+        {
+            strokeRail (kept->path, start, end, scale);
+            kept->bounds = bounds;
+            kept->start = start;
+            kept->end = end;
+            kept->scale = scale;
+        }
+
+        g.fillPath (kept->path);
+        return;
+    }
+
+    // Message thread only: one outline whose storage every paint reuses.
+    static juce::Path outline;
+    strokeRail (outline, start, end, scale);
+    g.fillPath (outline);
+}
+
+void ModulationVisualizerPainter::strokeRail (juce::Path& outline, float start, float end, float scale) const
+{
+    const auto centre = bounds.getCentre();
+    // Message thread only: one arc whose storage every stroke reuses.
     static juce::Path rail;
     rail.clear();
     rail.addCentredArc (centre.x, centre.y, bounds.getWidth() / 2.0f, bounds.getHeight() / 2.0f, 0.0f, angleOf (start), angleOf (end), true);
-
-    setColour();
-    g.strokePath (rail, juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    juce::PathStrokeType (1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (outline, rail, {}, scale);
 }
 
 juce::Rectangle<float> ModulationVisualizerPainter::pointBounds (const juce::Rectangle<float>& square, float value)

@@ -18,6 +18,16 @@ public:
     /** What a visualizer draws: the rail from lo to hi and the points; no
         rail and no points while lo equals hi. A visualizer keeps the last
         one it drew and repaints only when the next one differs. */
+    /** A rail's outline as last stroked, kept by a visualizer: a repaint
+        for points that moved along an unchanged rail fills it again
+        instead of stroking the arc anew. Economical drawing only. */
+    struct RailOutline
+    {
+        juce::Path path;
+        juce::Rectangle<float> bounds;
+        float start = 0.0f, end = 0.0f, scale = 0.0f;
+    };
+
     struct Picture
     {
         float lo = 0.0f, hi = 0.0f;
@@ -27,7 +37,7 @@ public:
         bool operator== (const Picture&) const = default;
 
         /** Draws it over the component's local bounds in its colours. */
-        void paint (juce::Graphics& g, juce::Component& component) const;
+        void paint (juce::Graphics& g, juce::Component& component, RailOutline& outline) const;
 
         /** Repaints what changes from this picture to next on the component:
             all of it when the rail or the number of points changes, else
@@ -43,8 +53,9 @@ public:
         the component when there is one. */
     ModulationVisualizerPainter (juce::Graphics& g, const juce::Rectangle<int>& area, juce::Component* component);
 
-    /** The arc over the range, clipped to -1..+1. */
-    void paintRail (const juce::Range<float>& range);
+    /** The arc over the range, clipped to -1..+1; from kept while it holds
+        the same arc. */
+    void paintRail (const juce::Range<float>& range, RailOutline* kept = nullptr);
     /** A 4-pixel dot on the circle, clamped to -1..+1. */
     void paintPoint (const float& value);
     /** The pixels that paintPoint (value) of a painter over area touches;
@@ -60,6 +71,7 @@ public:
 
 private:
     void setColour();
+    void strokeRail (juce::Path& outline, float start, float end, float scale) const;
     static juce::Rectangle<float> pointBounds (const juce::Rectangle<float>& square, float value);
 
     juce::Graphics& g;

@@ -50,7 +50,7 @@ ModulationVisualizerPainter::Picture MonoModulationVisualizer::picture() const
 void MonoModulationVisualizer::paint (juce::Graphics& g)
 {
     drawn = picture();
-    drawn.paint (g, *this);
+    drawn.paint (g, *this, railOutline);
 }
 
 } // namespace nrl

@@ -31,6 +31,7 @@ private:
     float base = 0.0f;
     bool hasParameter = false;
     ModulationVisualizerPainter::Picture drawn;
+    ModulationVisualizerPainter::RailOutline railOutline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MonoModulationVisualizer)
 };

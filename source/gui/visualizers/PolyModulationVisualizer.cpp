@@ -82,7 +82,7 @@ void PolyModulationVisualizer::paint (juce::Graphics& g)
         requested = drawn;
     }
 
-    drawn.paint (g, *this);
+    drawn.paint (g, *this, railOutline);
 }
 
 } // namespace nrl

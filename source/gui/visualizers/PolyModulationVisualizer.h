@@ -42,6 +42,7 @@ private:
     /** What the last paint drew, and what the last frame asked to be
         repainted for. */
     ModulationVisualizerPainter::Picture drawn, requested;
+    ModulationVisualizerPainter::RailOutline railOutline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyModulationVisualizer)
 };

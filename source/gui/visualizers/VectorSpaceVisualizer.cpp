@@ -406,9 +406,12 @@ void VectorSpaceVisualizer::paintFlicker (juce::Graphics& g)
     stroke (g, outer);
 }
 
-void VectorSpaceVisualizer::stroke (juce::Graphics& g, float width) const
+void VectorSpaceVisualizer::stroke (juce::Graphics& g, float width)
 {
-    g.strokePath (polygon, juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt));
+    // What strokePath does, into a path that keeps its storage.
+    juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt)
+        .createStrokedPath (outline, polygon, {}, g.getInternalContext().getPhysicalPixelScaleFactor());
+    g.fillPath (outline);
 }
 
 } // namespace nrl

@@ -84,7 +84,7 @@ private:
     void paintSteadyGlow (juce::Graphics& g, const Points& points);
     /** The two outer glow strokes, a little wider or narrower each time. */
     void paintFlicker (juce::Graphics& g);
-    void stroke (juce::Graphics& g, float width) const;
+    void stroke (juce::Graphics& g, float width);
 
     FrameClock& clock;
     IVectorSpaceAccess* access;
@@ -105,6 +105,8 @@ private:
     std::optional<Points> stillBeneath;
     /** Kept, so that its storage is reused from paint to paint. */
     juce::Path polygon;
+    /** The last stroke's outline, kept for its storage. */
+    juce::Path outline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VectorSpaceVisualizer)
 };

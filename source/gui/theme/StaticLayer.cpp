@@ -45,14 +45,25 @@ void StaticLayer::remember (int width, int height, float scale, std::span<const 
 
 void StaticLayer::blit (juce::Graphics& g, float scale) const
 {
-    // A rectangle filled with the image as a tiled fill is clipped as a
-    // rectangle list, where a drawn image is clipped as an edge table of all
-    // it covers, one cut per rectangle the clip leaves out; both copy the
-    // pixels the same way. Back to device pixels: no resampling. The clip
-    // keeps a rounded-out edge from wrapping round to the far side.
+    // Back to device pixels: a straight copy, no resampling.
     juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion (0, 0, drawnWidth, drawnHeight);
     g.addTransform (juce::AffineTransform::scale (1.0f / scale));
+
+    // Into another layer's image, clipped to one rectangle, a drawn image
+    // is copied row by row, and between two opaque images as whole rows.
+    if (imagesBeingDrawn > 0)
+    {
+        g.setOpacity (1.0f);
+        g.drawImageAt (image, 0, 0);
+        return;
+    }
+
+    // A rectangle filled with the image as a tiled fill is clipped as a
+    // rectangle list, where a drawn image is clipped as an edge table of all
+    // it covers, one cut per rectangle the clip leaves out; both copy the
+    // same pixels. The clip keeps a rounded-out edge from wrapping round
+    // to the far side.
     g.setTiledImageFill (image, 0, 0, 1.0f);
     g.fillRect (image.getBounds());
 }

@@ -53,7 +53,9 @@ public:
             {
                 juce::Graphics imageGraphics (image);
                 imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+                ++imagesBeingDrawn;
                 paint (imageGraphics);
+                --imagesBeingDrawn;
             }
 
         }
@@ -75,6 +77,11 @@ private:
     bool matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept;
     void remember (int width, int height, float scale, std::span<const juce::int64> state);
     void blit (juce::Graphics& g, float scale) const;
+
+    /** Layers whose image is being painted: a layer drawn inside another's
+        paint draws into that image, whose clip is one rectangle. Message
+        thread only. */
+    inline static int imagesBeingDrawn = 0;
 
     bool opaque;
     juce::Image image;

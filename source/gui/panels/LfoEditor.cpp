@@ -38,7 +38,7 @@ void LfoEditor::Wave::paint (juce::Graphics& g)
     const auto step = (std::max (right, 1.0f) - 1.0f) / (float) history.size();
 
     // From the bottom-right corner leftwards into the past, +1 at the top.
-    juce::Path trace;
+    trace.clear();
     trace.startNewSubPath (right, bottom);
     auto x = right - 1.0f;
 

@@ -39,6 +39,9 @@ public:
         std::vector<float> history;
 
     private:
+        /** Kept, so that its storage is reused from paint to paint. */
+        juce::Path trace;
+
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Wave)
     };
 

@@ -143,14 +143,17 @@ void ModulationsOverlay::paint (juce::Graphics& g)
             const auto b = centreOf (*source->second);
 
             // The curve sags 100 pixels below its lower end.
-            juce::Path path;
-            path.startNewSubPath (a);
-            path.quadraticTo ((a.x + b.x) / 2.0f, std::max (a.y, b.y) + 100.0f, b.x, b.y);
+            curve.clear();
+            curve.startNewSubPath (a);
+            curve.quadraticTo ((a.x + b.x) / 2.0f, std::max (a.y, b.y) + 100.0f, b.x, b.y);
 
             const auto stroke = [&] (juce::Colour c, float width)
             {
                 g.setColour (c);
-                g.strokePath (path, juce::PathStrokeType (width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+                // What strokePath does, into the kept outline.
+                juce::PathStrokeType (width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+                    .createStrokedPath (outline, curve, {}, g.getInternalContext().getPhysicalPixelScaleFactor());
+                g.fillPath (outline);
             };
             stroke (colour, 2.0f);
             stroke (juce::Colour (0x1a000000), 6.0f);

@@ -53,6 +53,8 @@ private:
     // Kept from construction: the emphasis is cleared in the destructor,
     // which may run while the editor is being torn down.
     ModulationsModel::Controller emphasis;
+    /** Kept, so that their storage is reused from curve to curve. */
+    juce::Path curve, outline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModulationsOverlay)
 };

@@ -79,7 +79,7 @@ void PresetTreeViewItem::paint (juce::Graphics& g)
         // quarter anticlockwise (pointing right) while closed.
         const auto a = (float) std::max (0, s - 20);
         const auto b = (float) std::max (0, height - 20);
-        juce::Path triangle;
+        triangle.clear();
         triangle.addTriangle (10.0f, 10.0f, 10.0f + a, 10.0f, 10.0f + a / 2.0f, 10.0f + b);
 
         if (! DirectoryModel::IsDirOpen (node))

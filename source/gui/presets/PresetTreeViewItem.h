@@ -29,6 +29,8 @@ public:
 private:
     juce::ValueTree node;
     bool selected = false;
+    /** Kept, so that its storage is reused from paint to paint. */
+    juce::Path triangle;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTreeViewItem)
 };

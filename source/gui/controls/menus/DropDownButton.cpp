@@ -69,12 +69,17 @@ void DropDownButton::paint (juce::Graphics& g, juce::Rectangle<int> area, const 
     const auto r = area.reduced (2).toFloat();
     g.drawText (textToDraw, r, juce::Justification::centred, true);
 
-    juce::Path bracket;
+    // Message thread only: paths whose storage every paint reuses.
+    static juce::Path bracket, outline;
+    bracket.clear();
     bracket.startNewSubPath (r.getX(), r.getY() + 0.8f * r.getHeight());
     bracket.lineTo (r.getX(), r.getBottom());
     bracket.lineTo (r.getRight(), r.getBottom());
     bracket.lineTo (r.getRight(), r.getY() + 0.8f * r.getHeight());
-    g.strokePath (bracket, juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    // What strokePath does, into the kept outline.
+    juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+        .createStrokedPath (outline, bracket, {}, g.getInternalContext().getPhysicalPixelScaleFactor());
+    g.fillPath (outline);
 }
 
 } // namespace nrl

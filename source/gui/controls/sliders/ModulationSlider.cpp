@@ -25,7 +25,7 @@ void ModulationSlider::paintValue (juce::Graphics& g, float value)
     const juce::NormalisableRange<float> angles (-juce::MathConstants<float>::pi, juce::MathConstants<float>::pi);
     const auto a = angles.convertFrom0to1 (value);
 
-    juce::Path pie;
+    pie.clear();
     pie.addPieSegment (r, std::min (0.0f, a), std::max (0.0f, a), 0.0f);
 
     g.setColour (Colours::get (this, Colours::Background));

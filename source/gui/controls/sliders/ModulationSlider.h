@@ -18,6 +18,8 @@ public:
 
 private:
     ModulationsModel::MouseListener emphasis;
+    /** Kept, so that its storage is reused from paint to paint. */
+    juce::Path pie;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModulationSlider)
 };

@@ -359,9 +359,7 @@ void VectorSpaceVisualizer::paintSteadyGlow (juce::Graphics& g, const Points& po
     const auto gradient = juce::ColourGradient::vertical (normal, 0.0f, middle, height);
 
     g.setGradientFill (gradient);
-
-    for (std::size_t voice = 0; voice < points.count; ++voice)
-        fillDot (g, mapPoint ({ points.xs[voice], points.ys[voice] }));
+    fillDots (g, points);
 
     if (polygon.isEmpty())
         return;
@@ -389,6 +387,45 @@ void VectorSpaceVisualizer::paintSteadyGlow (juce::Graphics& g, const Points& po
         g.setColour (disabled.withAlpha (layer.alpha));
         stroke (g, layer.width);
     }
+}
+
+void VectorSpaceVisualizer::fillDots (juce::Graphics& g, const Points& points)
+{
+    if (! drawsEconomically())
+    {
+        for (std::size_t voice = 0; voice < points.count; ++voice)
+            fillDot (g, mapPoint ({ points.xs[voice], points.ys[voice] }));
+
+        return;
+    }
+
+    // Dots whose pixels, and a pixel round them, none of the others in the
+    // path touches fill as one path exactly as one by one, with one edge
+    // table and one gradient table; a dot that touches one already in the
+    // path starts the next, so overlaps still blend in the same order.
+    std::array<juce::Rectangle<int>, MaxVoices> taken;
+    std::size_t held = 0;
+    dots.clear();
+
+    for (std::size_t voice = 0; voice < points.count; ++voice)
+    {
+        const auto centre = mapPoint ({ points.xs[voice], points.ys[voice] });
+        const juce::Rectangle<float> dot (centre.x - DotSize / 2.0f, centre.y - DotSize / 2.0f, DotSize, DotSize);
+        const auto pixels = dot.getSmallestIntegerContainer().expanded (1);
+
+        if (std::any_of (taken.begin(), taken.begin() + (std::ptrdiff_t) held, [&] (const auto& t) { return t.intersects (pixels); }))
+        {
+            g.fillPath (dots);
+            dots.clear();
+            held = 0;
+        }
+
+        dots.addEllipse (dot);
+        taken[held++] = pixels;
+    }
+
+    if (! dots.isEmpty())
+        g.fillPath (dots);
 }
 
 void VectorSpaceVisualizer::paintFlicker (juce::Graphics& g)

@@ -82,6 +82,8 @@ private:
     /** The dots, the faint fill, the outline and the three inner glow
         strokes. */
     void paintSteadyGlow (juce::Graphics& g, const Points& points);
+    /** The voices' dots in the current fill, one after another. */
+    void fillDots (juce::Graphics& g, const Points& points);
     /** The two outer glow strokes, a little wider or narrower each time. */
     void paintFlicker (juce::Graphics& g);
     void stroke (juce::Graphics& g, float width);
@@ -107,6 +109,8 @@ private:
     juce::Path polygon;
     /** The last stroke's outline, kept for its storage. */
     juce::Path outline;
+    /** Dots that touch no pixel of one another, filled together. */
+    juce::Path dots;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VectorSpaceVisualizer)
 };

@@ -157,6 +157,44 @@ TEST (MonoModulationVisualizer, DrawsThePointWhereTheLiveModulatorsTakeTheValue)
     EXPECT_GT (inkAround (image, onCircle (-0.9f)), 2.0f) << "the rail from -1.5, clipped to -1";
 }
 
+// A visualizer keeps the rail it stroked last: after its range or its size
+// changes it must draw what one made for the new state draws.
+TEST (MonoModulationVisualizer, DrawsTheRailOfItsCurrentRangeAndSize)
+{
+    const struct
+    {
+        float base, depth;
+        int size;
+    } steps[] = {
+        { 0.5f, 0.75f, 200 }, { 0.5f, 0.6f, 200 }, { 0.3f, 0.6f, 200 }, { 0.3f, 0.6f, 150 }, { 0.3f, 0.6f, 150 }, { 0.3f, 0.9f, 150 },
+    };
+
+    VisualizerFixture f;
+    const nrl::ParameterId id ("Frequency", "Lfo1");
+    nrl::MonoModulationVisualizer kept (f.data, id);
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (juce::String (step.base) + " " + juce::String (step.depth) + " " + juce::String (step.size));
+        f.data.setParameter ("Frequency_Lfo1", step.base);
+        f.data.setParameter ("Frequency_Lfo1_Macro2", step.depth);
+        nrl::MonoModulationVisualizer fresh (f.data, id);
+        f.host.place (kept, { 0, 0, step.size, step.size });
+        const auto drawn = nrltest::snapshot (kept);
+        f.host.place (fresh, { 0, 0, step.size, step.size });
+        const auto expected = nrltest::snapshot (fresh);
+        ASSERT_FALSE (isBlank (expected));
+
+        int differing = 0;
+
+        for (int x = 0; x < step.size; ++x)
+            for (int y = 0; y < step.size; ++y)
+                differing += drawn.getPixelAt (x, y) != expected.getPixelAt (x, y) ? 1 : 0;
+
+        EXPECT_EQ (differing, 0);
+    }
+}
+
 TEST (ModulationVisualizers, DrawNothingForAnIdentifierWithoutParameter)
 {
     VisualizerFixture f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gui/DrawingEconomy.h"
 #include "gui/popups/ModulationsOverlay.h"
 #include "gui/visualizers/VectorSpaceVisualizerPair.h"
 #include "support/FakeComponentData.h"
@@ -235,6 +236,48 @@ TEST (VectorSpaceVisualizer, TransformedViewJoinsTheVoicesInAGlowingPolygon)
     EXPECT_EQ (inkAround (nrltest::snapshot (f.view), at ({ 0.9f, 0.9f })), 0.0f);
     f.setVoices (16);
     EXPECT_GT (inkAround (nrltest::snapshot (f.view), at ({ 0.9f, 0.9f })), 10.0f);
+}
+
+// Economically the transformed view fills dots that share no pixel as one
+// path; overlapping, touching or coincident ones must still come out as
+// drawing them one by one does.
+TEST (VectorSpaceVisualizer, TransformedViewDrawsItsDotsAlikeEitherWay)
+{
+    const struct
+    {
+        const char* name;
+        Point second;
+    } cases[] = {
+        { "apart", { 0.3f, -0.5f } },
+        { "overlapping", { -0.47f, -0.5f } },
+        { "touching", { -0.5f, -0.45f } },
+        { "coincident", { -0.5f, -0.5f } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const Point corners[] = { { -0.5f, -0.5f }, c.second, { 0.6f, 0.6f }, { -0.6f, 0.5f } };
+        juce::Image pictures[2];
+
+        for (const auto economy : { nrl::DrawingEconomy::Plain, nrl::DrawingEconomy::Economical })
+        {
+            nrl::setDrawingEconomy (economy);
+            ViewFixture f (false);
+            f.setVoices (4);
+            f.publish ([&] (std::size_t voice) { return corners[voice % 4]; });
+            pictures[economy == nrl::DrawingEconomy::Plain ? 0 : 1] = nrltest::snapshot (f.view);
+        }
+
+        nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
+        int differing = 0;
+
+        for (int x = 0; x < pictures[0].getWidth(); ++x)
+            for (int y = 0; y < pictures[0].getHeight(); ++y)
+                differing += pictures[0].getPixelAt (x, y) != pictures[1].getPixelAt (x, y) ? 1 : 0;
+
+        EXPECT_EQ (differing, 0);
+    }
 }
 
 struct PairsFixture

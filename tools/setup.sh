@@ -45,7 +45,23 @@ run_tests() { # build dir
     # Test processes connect and disconnect in parallel; a server that resets
     # whenever its last client leaves drops the connections made meanwhile.
     [ -z "${DISPLAY:-}" ] && runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
-    "${runner[@]}" ctest --test-dir "$1" --output-on-failure -j "$jobs"
+    local status=0
+    "${runner[@]}" ctest --test-dir "$1" --output-on-failure -j "$jobs" || status=$?
+    end_leftovers "$1"
+    return "$status"
+}
+
+# JUCE asks gsettings for the desktop theme through fork and exec, and
+# allocates between the two; under AddressSanitizer the child can deadlock
+# in the allocator and spin on after its test has passed. Ends every process
+# still running a program of the build folder.
+end_leftovers() { # build dir
+    local proc exe
+    for proc in /proc/[0-9]*; do
+        exe=$(readlink "$proc/exe" 2>/dev/null) || continue
+        [[ $exe == "$1"/* ]] && kill -KILL "${proc#/proc/}" 2>/dev/null
+    done
+    return 0
 }
 
 case "$mode" in

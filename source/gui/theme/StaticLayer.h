@@ -50,14 +50,10 @@ public:
             remember (width, height, scale, state);
             image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, (int) scale * width, (int) scale * height, true);
 
-            {
-                juce::Graphics imageGraphics (image);
-                imageGraphics.addTransform (juce::AffineTransform::scale (scale));
-                ++imagesBeingDrawn;
-                paint (imageGraphics);
-                --imagesBeingDrawn;
-            }
-
+            juce::Graphics imageGraphics (image);
+            imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+            const juce::ScopedValueSetter<int> drawing (imagesBeingDrawn, imagesBeingDrawn + 1);
+            paint (imageGraphics);
         }
 
         blit (g, scale);

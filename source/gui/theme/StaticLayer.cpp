@@ -15,6 +15,7 @@ StaticLayer::StaticLayer (bool opaqueToUse)
 void StaticLayer::clear()
 {
     image = {};
+    tiles.clear();
     drawnState.clear();
     drawnScale = 0.0f;
 }
@@ -43,29 +44,41 @@ void StaticLayer::remember (int width, int height, float scale, std::span<const 
     drawnState.assign (state.begin(), state.end());
 }
 
+void StaticLayer::cutTiles (float scale)
+{
+    // Sub-images share the image's pixels; cut once per drawing, so that a
+    // blit allocates nothing.
+    constexpr int TileSize = 128;
+    tiles.clear();
+
+    for (int y = 0; y < image.getHeight(); y += TileSize)
+    {
+        for (int x = 0; x < image.getWidth(); x += TileSize)
+        {
+            const juce::Rectangle<int> device (x, y, std::min (TileSize, image.getWidth() - x), std::min (TileSize, image.getHeight() - y));
+            tiles.push_back ({ image.getClippedImage (device), device, (device.toFloat() / scale).getSmallestIntegerContainer() });
+        }
+    }
+}
+
 void StaticLayer::blit (juce::Graphics& g, float scale) const
 {
     // Back to device pixels: a straight copy, no resampling.
     juce::Graphics::ScopedSaveState saved (g);
-    g.reduceClipRegion (0, 0, drawnWidth, drawnHeight);
-    g.addTransform (juce::AffineTransform::scale (1.0f / scale));
+    g.setOpacity (1.0f);
 
-    // Into another layer's image, clipped to one rectangle, a drawn image
-    // is copied row by row, and between two opaque images as whole rows.
+    // Into another layer's image, clipped to one rectangle, the image is
+    // copied row by row, and between two opaque images as whole rows.
     if (imagesBeingDrawn > 0)
     {
-        g.setOpacity (1.0f);
+        g.addTransform (juce::AffineTransform::scale (1.0f / scale));
         g.drawImageAt (image, 0, 0);
         return;
     }
 
-    // A rectangle filled with the image as a tiled fill is clipped as a
-    // rectangle list, where a drawn image is clipped as an edge table of all
-    // it covers, one cut per rectangle the clip leaves out; both copy the
-    // same pixels. The clip keeps a rounded-out edge from wrapping round
-    // to the far side.
-    g.setTiledImageFill (image, 0, 0, 1.0f);
-    g.fillRect (image.getBounds());
+    for (const auto& tile : tiles)
+        if (g.clipRegionIntersects (tile.area))
+            g.drawImageTransformed (tile.image, juce::AffineTransform::translation ((float) tile.device.getX(), (float) tile.device.getY()).scaled (1.0f / scale));
 }
 
 } // namespace nrl

@@ -8,25 +8,30 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <ctime>
+#include <optional>
 #include <random>
+#include <vector>
 
 // What showing the real editor costs the message thread. The editor opens in
 // a window of the display in DISPLAY (run it under Xvfb, see the README),
-// the processor runs the starter preset and a 10 ms timer on the message
-// thread processes one block of noise per tick, as a simple host does. Each
-// case builds two such editors, one drawing economically and one plainly
-// (nrl::DrawingEconomy), and measures the message thread's CPU time with
-// each editor built but not shown, then shown, by turns, and reports:
+// the processor runs the starter preset on a block of noise every 10 ms on
+// an audio thread, and a 10 ms timer stands for the host's own work on the
+// message thread. Each case builds two such editors, one drawing
+// economically and one plainly (nrl::DrawingEconomy), and measures the
+// message thread's CPU time with each editor built but not shown, then
+// shown, by turns, a second at a time, and reports the median of the
+// rounds:
 //   hidden_ms_per_s, shown_ms_per_s   CPU ms per second of the message thread
-//                                     (both hosts' loops and models included)
+//                                     (both hosts' timers and models included)
 //   added_percent                     (shown - hidden) / 10: % of one core
 //   plain_*                           the same, drawing plainly
 //   painting_ratio                    plain added / economical added
-//   blocks_per_s                      blocks the host loop got through
-//                                     while shown (100 keeps time)
+//   host_ticks_per_s                  the host timer's ticks while shown, in
+//                                     the slowest round (100 keeps time)
 // NIMBREL_EDITOR_BENCH_SECONDS sets how many seconds each way is measured
 // hidden and shown (2 s each, taken a second at a time by turns);
 // NIMBREL_EDITOR_BENCH_ONLY=economical or =plain measures one way only, for
@@ -52,30 +57,43 @@ int measureMs()
     return 2000;
 }
 
-/** The host's loop: a block of noise every 10 ms on the message thread. */
-class HostLoop : private juce::Timer
+/** The host's audio: a block of noise every 10 ms on a thread of its own, as
+    a host's audio thread does, so that the message thread's figures hold
+    what the editor and its models cost and not the engine's work, which
+    follows the preset's modulation and would only add noise. */
+class HostAudio : private juce::Thread
 {
 public:
-    explicit HostLoop (NimbrelAudioProcessor& processorToUse)
-        : processor (processorToUse)
+    explicit HostAudio (NimbrelAudioProcessor& processorToUse)
+        : juce::Thread ("Host audio"),
+          processor (processorToUse)
     {
         processor.prepareToPlay (SampleRate, BlockSize);
-        startTimer (10);
+        startThread (juce::Thread::Priority::high);
     }
 
-    ~HostLoop() override { stopTimer(); }
-
-    int blocks = 0;
+    ~HostAudio() override { stopThread (1000); }
 
 private:
-    void timerCallback() override
+    void run() override
     {
-        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-            for (int i = 0; i < BlockSize; ++i)
-                buffer.setSample (channel, i, uniform (random));
+        auto next = juce::Time::getMillisecondCounterHiRes();
 
-        processor.processBlock (buffer, midi);
-        ++blocks;
+        while (! threadShouldExit())
+        {
+            for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+                for (int i = 0; i < BlockSize; ++i)
+                    buffer.setSample (channel, i, uniform (random));
+
+            processor.processBlock (buffer, midi);
+
+            // On a fixed schedule: a late block does not push the rest back.
+            next += 1000.0 * BlockSize / SampleRate;
+            const auto wait = next - juce::Time::getMillisecondCounterHiRes();
+
+            if (wait > 0.0)
+                juce::Thread::wait ((int) std::ceil (wait));
+        }
     }
 
     NimbrelAudioProcessor& processor;
@@ -85,26 +103,40 @@ private:
     std::uniform_real_distribution<float> uniform { -0.5f, 0.5f };
 };
 
-/** CPU time and blocks over a stretch of wall time. */
+/** The host's own work on the message thread, a 10 ms timer, whose ticks
+    show whether the message loop keeps time: 100 a second when it does. */
+class HostLoop : private juce::Timer
+{
+public:
+    HostLoop() { startTimer (10); }
+    ~HostLoop() override { stopTimer(); }
+
+    int ticks = 0;
+
+private:
+    void timerCallback() override { ++ticks; }
+};
+
+/** CPU time and host ticks over a stretch of wall time. */
 struct Measured
 {
     double cpuMs = 0.0;
-    double blocks = 0.0;
+    double ticks = 0.0;
     double seconds = 0.0;
 
     double cpuMsPerS() const { return seconds > 0.0 ? cpuMs / seconds : 0.0; }
-    double blocksPerS() const { return seconds > 0.0 ? blocks / seconds : 0.0; }
+    double ticksPerS() const { return seconds > 0.0 ? ticks / seconds : 0.0; }
 };
 
 void runFor (HostLoop& host, int ms, Measured& sum)
 {
-    const auto blocks = host.blocks;
+    const auto ticks = host.ticks;
     const auto cpu = threadCpuMs();
     const auto start = juce::Time::getMillisecondCounterHiRes();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
     sum.seconds += (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
     sum.cpuMs += threadCpuMs() - cpu;
-    sum.blocks += host.blocks - blocks;
+    sum.ticks += host.ticks - ticks;
 }
 
 void settle (HostLoop& host, int ms)
@@ -113,9 +145,48 @@ void settle (HostLoop& host, int ms)
     runFor (host, ms, ignored);
 }
 
+/** Each round's figures, hidden and shown. A round that a burst of other
+    work on the machine, or a stretch of heavier modulation, lands in
+    moves the mean; the median of the rounds holds. */
 struct Costs
 {
-    Measured hidden, shown;
+    std::vector<Measured> hidden, shown;
+
+    static double median (std::vector<double> values)
+    {
+        if (values.empty())
+            return 0.0;
+
+        std::sort (values.begin(), values.end());
+        const auto middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+    }
+
+    template <typename Figure>
+    double medianOf (Figure&& figure) const
+    {
+        std::vector<double> values;
+
+        for (std::size_t round = 0; round < std::min (hidden.size(), shown.size()); ++round)
+            values.push_back (figure (hidden[round], shown[round]));
+
+        return median (std::move (values));
+    }
+
+    double hiddenMsPerS() const { return medianOf ([] (const Measured& h, const Measured&) { return h.cpuMsPerS(); }); }
+    double shownMsPerS() const { return medianOf ([] (const Measured&, const Measured& s) { return s.cpuMsPerS(); }); }
+    double addedMsPerS() const { return medianOf ([] (const Measured& h, const Measured& s) { return s.cpuMsPerS() - h.cpuMsPerS(); }); }
+
+    /** The round in which the host's timer fell furthest behind. */
+    double slowestTicksPerS() const
+    {
+        auto slowest = 0.0;
+
+        for (std::size_t round = 0; round < shown.size(); ++round)
+            slowest = round == 0 ? shown[round].ticksPerS() : std::min (slowest, shown[round].ticksPerS());
+
+        return slowest;
+    }
 };
 
 bool skipped (nrl::DrawingEconomy economy)
@@ -147,18 +218,19 @@ struct Session
     {
         nrl::setDrawingEconomy (economy);
         settle (host, 300);
-        runFor (host, 1000, costs.hidden);
+        runFor (host, 1000, costs.hidden.emplace_back());
 
         editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
         settle (host, 300);
-        runFor (host, 1000, costs.shown);
+        runFor (host, 1000, costs.shown.emplace_back());
         editor->removeFromDesktop();
         nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
     }
 
     nrl::DrawingEconomy economy;
     NimbrelAudioProcessor processor;
-    HostLoop host { processor };
+    HostAudio audio { processor };
+    HostLoop host;
     std::unique_ptr<NimbrelAudioProcessorEditor> editor;
 };
 
@@ -188,18 +260,16 @@ void editorDrawing (benchmark::State& state, bool expanded, float scale)
                 plainSession->measureOnce (plain);
         }
 
-        const auto added = [] (const Costs& c) { return c.shown.cpuMsPerS() - c.hidden.cpuMsPerS(); };
-
         state.SetIterationTime ((double) measureMs() / 1000.0);
-        state.counters["hidden_ms_per_s"] = economical.hidden.cpuMsPerS();
-        state.counters["shown_ms_per_s"] = economical.shown.cpuMsPerS();
-        state.counters["added_percent"] = added (economical) / 10.0;
-        state.counters["blocks_per_s"] = economical.shown.blocksPerS();
-        state.counters["plain_hidden_ms_per_s"] = plain.hidden.cpuMsPerS();
-        state.counters["plain_shown_ms_per_s"] = plain.shown.cpuMsPerS();
-        state.counters["plain_added_percent"] = added (plain) / 10.0;
-        state.counters["plain_blocks_per_s"] = plain.shown.blocksPerS();
-        state.counters["painting_ratio"] = added (plain) / std::max (added (economical), 0.01);
+        state.counters["hidden_ms_per_s"] = economical.hiddenMsPerS();
+        state.counters["shown_ms_per_s"] = economical.shownMsPerS();
+        state.counters["added_percent"] = economical.addedMsPerS() / 10.0;
+        state.counters["host_ticks_per_s"] = economical.slowestTicksPerS();
+        state.counters["plain_hidden_ms_per_s"] = plain.hiddenMsPerS();
+        state.counters["plain_shown_ms_per_s"] = plain.shownMsPerS();
+        state.counters["plain_added_percent"] = plain.addedMsPerS() / 10.0;
+        state.counters["plain_host_ticks_per_s"] = plain.slowestTicksPerS();
+        state.counters["painting_ratio"] = plain.addedMsPerS() / std::max (economical.addedMsPerS(), 0.01);
     }
 }
 

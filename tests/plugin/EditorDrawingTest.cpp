@@ -322,6 +322,103 @@ TEST_P (EditorDrawing, EveryPixelThatChangesLiesWhereARepaintWasAskedFor)
     EXPECT_GT (changed, 0) << "the frames moved something";
 }
 
+// What the window holds after each frame's repaint equals the plain
+// picture of that frame. The window keeps its pixels between frames and,
+// as JUCE's Linux window does, clears and paints only the rectangles asked
+// for, all in one paint clipped to them; so a part of the economical
+// drawing that paints otherwise within a clip than over the whole editor
+// (a blit cut short, a calm area that is not) shows here, where the
+// comparison above, painting whole pictures, cannot see it.
+TEST_P (EditorDrawing, TheWindowAfterEachRepaintShowsThePlainPicture)
+{
+    const auto& c = GetParam();
+    juce::RectangleList<int> region;
+    EditorPair pair (c);
+    auto& plain = *pair.editors[0];
+    auto& economical = *pair.editors[1];
+    economical.setVisible (true);
+    economical.setCachedComponentImage (new RepaintRecorder (economical, region));
+    pair.open (c.popup);
+
+    juce::Image window (juce::Image::ARGB, juce::roundToInt ((float) economical.getWidth() * c.scale),
+                        juce::roundToInt ((float) economical.getHeight() * c.scale), true);
+    region.add (economical.getLocalBounds());
+    juce::RectangleList<int> seams;
+
+    constexpr bool blockBefore[] = { true, true, false, false, false, true, true, false };
+
+    for (int frame = 0; frame < (int) std::size (blockBefore); ++frame)
+    {
+        SCOPED_TRACE (frame);
+
+        if (blockBefore[frame])
+        {
+            ASSERT_TRUE (pair.nextBlock());
+        }
+
+        juce::Image picture;
+        {
+            ScopedEconomy scoped (DrawingEconomy::Plain);
+            plain.getFrameClock().tick();
+            picture = plain.createComponentSnapshot (plain.getLocalBounds(), true, c.scale);
+        }
+
+        ScopedEconomy scoped (DrawingEconomy::Economical);
+        economical.getFrameClock().tick();
+        juce::RectangleList<int> asked;
+
+        for (const auto& r : region)
+            asked.add (r * c.scale);
+
+        region.clear();
+
+        for (const auto& r : asked)
+            window.clear (r);
+
+        {
+            juce::LowLevelGraphicsSoftwareRenderer context (window, {}, asked);
+            context.addTransform (juce::AffineTransform::scale (c.scale));
+            juce::Graphics g (context);
+            economical.paintEntireComponent (g, true);
+        }
+
+        ASSERT_EQ (picture.getBounds(), window.getBounds());
+
+        // JUCE's renderer moves every edge of a path beyond a clip's right
+        // side to just inside it, so a shape that a repainted rectangle's
+        // right side cuts through comes out up to two steps off in that
+        // rectangle's last column, whoever draws it; the pixel keeps that
+        // until it is repainted.
+        for (const auto& r : asked)
+            seams.add (r.withLeft (r.getRight() - 1));
+
+        int elsewhere = 0, seam = 0, largestAtSeam = 0;
+
+        for (int y = 0; y < window.getHeight(); ++y)
+        {
+            for (int x = 0; x < window.getWidth(); ++x)
+            {
+                const auto p = picture.getPixelAt (x, y);
+                const auto q = window.getPixelAt (x, y);
+
+                if (p == q)
+                    continue;
+
+                const auto atSeam = seams.containsPoint (x, y);
+                const auto channel = std::max ({ std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                                 std::abs (p.getBlue() - q.getBlue()), std::abs (p.getAlpha() - q.getAlpha()) });
+                ++(atSeam ? seam : elsewhere);
+
+                if (atSeam)
+                    largestAtSeam = std::max (largestAtSeam, channel);
+            }
+        }
+
+        EXPECT_EQ (elsewhere, 0) << "pixels that differ away from every repaint's right edge";
+        EXPECT_LE (largestAtSeam, 2) << seam << " pixels at a repaint's right edge";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (
     Editor,
     EditorDrawing,

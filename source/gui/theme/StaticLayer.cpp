@@ -15,7 +15,6 @@ StaticLayer::StaticLayer (bool opaqueToUse)
 void StaticLayer::clear()
 {
     image = {};
-    tiles.clear();
     drawnState.clear();
     drawnScale = 0.0f;
 }
@@ -44,23 +43,6 @@ void StaticLayer::remember (int width, int height, float scale, std::span<const 
     drawnState.assign (state.begin(), state.end());
 }
 
-void StaticLayer::cutTiles (float scale)
-{
-    // Sub-images share the image's pixels; cut once per drawing, so that a
-    // blit allocates nothing.
-    constexpr int TileSize = 128;
-    tiles.clear();
-
-    for (int y = 0; y < image.getHeight(); y += TileSize)
-    {
-        for (int x = 0; x < image.getWidth(); x += TileSize)
-        {
-            const juce::Rectangle<int> device (x, y, std::min (TileSize, image.getWidth() - x), std::min (TileSize, image.getHeight() - y));
-            tiles.push_back ({ image.getClippedImage (device), device, (device.toFloat() / scale).getSmallestIntegerContainer() });
-        }
-    }
-}
-
 void StaticLayer::blit (juce::Graphics& g, float scale) const
 {
     // Back to device pixels: a straight copy, no resampling.
@@ -76,9 +58,32 @@ void StaticLayer::blit (juce::Graphics& g, float scale) const
         return;
     }
 
-    for (const auto& tile : tiles)
-        if (g.clipRegionIntersects (tile.area))
-            g.drawImageTransformed (tile.image, juce::AffineTransform::translation ((float) tile.device.getX(), (float) tile.device.getY()).scaled (1.0f / scale));
+    // The renderer clips a drawn image by building an edge table of all of
+    // it that lies on the target and cutting from it every rectangle the
+    // clip leaves out, row by row. So the image is drawn a square at a
+    // time, each only as far as the clip within the square reaches: a
+    // repaint's few rectangles then cut little or nothing.
+    constexpr int SquareSize = 128;
+    const auto bounds = image.getBounds();
+
+    for (int y = 0; y < drawnHeight; y += SquareSize)
+    {
+        for (int x = 0; x < drawnWidth; x += SquareSize)
+        {
+            const juce::Rectangle<int> square (x, y, SquareSize, SquareSize);
+
+            if (! g.clipRegionIntersects (square))
+                continue;
+
+            juce::Graphics::ScopedSaveState inSquare (g);
+            g.reduceClipRegion (square);
+            const auto device = ((g.getClipBounds().getIntersection (square)) * (int) scale).getIntersection (bounds);
+
+            if (! device.isEmpty())
+                g.drawImageTransformed (image.getClippedImage (device),
+                                        juce::AffineTransform::translation ((float) device.getX(), (float) device.getY()).scaled (1.0f / scale));
+        }
+    }
 }
 
 } // namespace nrl

@@ -54,7 +54,6 @@ public:
             imageGraphics.addTransform (juce::AffineTransform::scale (scale));
             const juce::ScopedValueSetter<int> drawing (imagesBeingDrawn, imagesBeingDrawn + 1);
             paint (imageGraphics);
-            cutTiles (scale);
         }
 
         blit (g, scale);
@@ -73,7 +72,6 @@ private:
     static bool isCacheable (int width, int height, float scale) noexcept;
     bool matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept;
     void remember (int width, int height, float scale, std::span<const juce::int64> state);
-    void cutTiles (float scale);
     void blit (juce::Graphics& g, float scale) const;
 
     /** Layers whose image is being painted: a layer drawn inside another's
@@ -81,20 +79,8 @@ private:
         thread only. */
     inline static int imagesBeingDrawn = 0;
 
-    /** A square of the image that a blit copies only where the clip
-        reaches it. A drawn image is clipped as an edge table of all it
-        covers, so one blit of the whole image would cost in proportion to
-        it, however little a repaint needs; a tiled image fill, clipped as
-        rectangles, divides for every pixel it copies. */
-    struct Tile
-    {
-        juce::Image image;
-        juce::Rectangle<int> device, area;
-    };
-
     bool opaque;
     juce::Image image;
-    std::vector<Tile> tiles;
     int drawnWidth = 0;
     int drawnHeight = 0;
     float drawnScale = 0.0f;

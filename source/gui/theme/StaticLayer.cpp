@@ -62,7 +62,9 @@ void StaticLayer::blit (juce::Graphics& g, float scale) const
     // it that lies on the target and cutting from it every rectangle the
     // clip leaves out, row by row. So the image is drawn a square at a
     // time, each only as far as the clip within the square reaches: a
-    // repaint's few rectangles then cut little or nothing.
+    // repaint's few rectangles then cut little or nothing. (A tiled image
+    // fill is clipped as rectangles, but finds every pixel it copies by a
+    // division, which costs more.)
     constexpr int SquareSize = 128;
     const auto bounds = image.getBounds();
 

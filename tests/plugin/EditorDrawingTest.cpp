@@ -345,13 +345,39 @@ TEST_P (EditorDrawing, TheWindowAfterEachRepaintShowsThePlainPicture)
     region.add (economical.getLocalBounds());
     juce::RectangleList<int> seams;
 
-    constexpr bool blockBefore[] = { true, true, false, false, false, true, true, false };
+    // A block before the frame moves the voices; one that lands between
+    // the frame and the paint (the models poll on timers of their own)
+    // makes the paint draw points other than those the frame asked to
+    // repaint for: that frame the window shows some of each, and the next
+    // one must have put it right.
+    enum Block
+    {
+        None,
+        Before,
+        Late
+    };
 
-    for (int frame = 0; frame < (int) std::size (blockBefore); ++frame)
+    constexpr Block blocks[] = { Before, Before, None, None, None, Before, Late, None, Late, Before, None };
+
+    for (int frame = 0; frame < (int) std::size (blocks); ++frame)
     {
         SCOPED_TRACE (frame);
 
-        if (blockBefore[frame])
+        if (blocks[frame] == Before)
+        {
+            ASSERT_TRUE (pair.nextBlock());
+        }
+
+        {
+            ScopedEconomy scoped (DrawingEconomy::Plain);
+            plain.getFrameClock().tick();
+        }
+        {
+            ScopedEconomy scoped (DrawingEconomy::Economical);
+            economical.getFrameClock().tick();
+        }
+
+        if (blocks[frame] == Late)
         {
             ASSERT_TRUE (pair.nextBlock());
         }
@@ -359,12 +385,10 @@ TEST_P (EditorDrawing, TheWindowAfterEachRepaintShowsThePlainPicture)
         juce::Image picture;
         {
             ScopedEconomy scoped (DrawingEconomy::Plain);
-            plain.getFrameClock().tick();
             picture = plain.createComponentSnapshot (plain.getLocalBounds(), true, c.scale);
         }
 
         ScopedEconomy scoped (DrawingEconomy::Economical);
-        economical.getFrameClock().tick();
         juce::RectangleList<int> asked;
 
         for (const auto& r : region)
@@ -383,6 +407,9 @@ TEST_P (EditorDrawing, TheWindowAfterEachRepaintShowsThePlainPicture)
         }
 
         ASSERT_EQ (picture.getBounds(), window.getBounds());
+
+        if (blocks[frame] == Late)
+            continue;
 
         // JUCE's renderer moves every edge of a path beyond a clip's right
         // side to just inside it, so a shape that a repainted rectangle's

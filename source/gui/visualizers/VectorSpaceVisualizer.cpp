@@ -5,6 +5,7 @@
 #include "parameters/VoiceParameters.h"
 
 #include <bit>
+#include <utility>
 
 namespace nrl
 {
@@ -151,15 +152,20 @@ void VectorSpaceVisualizer::advanceFrame()
     }
 
     // The glow flickers by design, so every frame repaints, but only where
-    // the polygon was and where it is now: one rectangle, since the window
-    // copies every repainted rectangle on its own and clips every paint to
-    // all of them, so many small ones cost more than they save. A large
-    // polygon's middle, inside the fill both times and clear of every
-    // glow, keeps its pixels: when it is at least a tenth of the
-    // rectangle, the four rectangles around it.
+    // the polygon was and where it is now.
     requested = readPoints();
-    const auto area = drawnArea.getUnion (areaOf (requested));
-    const auto calm = calmArea (drawn, requested).getIntersection (area);
+    repaintChange (drawn, requested, drawnArea);
+}
+
+void VectorSpaceVisualizer::repaintChange (const Points& before, const Points& after, const juce::Rectangle<int>& beforeArea)
+{
+    // One rectangle, since the window copies every repainted rectangle on
+    // its own and clips every paint to all of them, so many small ones cost
+    // more than they save. A large polygon's middle, inside the fill both
+    // times and clear of every glow, keeps its pixels: when it is at least
+    // a tenth of the rectangle, the four rectangles around it.
+    const auto area = beforeArea.getUnion (areaOf (after));
+    const auto calm = calmArea (before, after).getIntersection (area);
 
     if (calm.getWidth() * calm.getHeight() * 10 < area.getWidth() * area.getHeight())
     {
@@ -288,13 +294,14 @@ void VectorSpaceVisualizer::paint (juce::Graphics& g)
         return;
     }
 
-    drawnArea = areaOf (drawn);
+    const auto previousArea = std::exchange (drawnArea, areaOf (drawn));
 
-    // Points that moved after this frame's repaint was asked for: where
-    // they were and are follows at once.
+    // Points that moved after this frame's repaint was asked for (the
+    // models poll on a timer of their own): what this paint left showing of
+    // the points before follows at once, as a frame would repaint it.
     if (drawsEconomically() && drawn != requested)
     {
-        repaint (drawnArea.getUnion (areaOf (previous)));
+        repaintChange (previous, drawn, previousArea);
         requested = drawn;
     }
 

@@ -76,6 +76,9 @@ private:
         sets of points: inside both polygons, beyond the glow of either;
         empty if there is none. */
     juce::Rectangle<int> calmArea (const Points& before, const Points& after) const;
+    /** Repaints what the transformed view draws differently for after than
+        for before, which it drew within beforeArea. */
+    void repaintChange (const Points& before, const Points& after, const juce::Rectangle<int>& beforeArea);
     void paintInitial (juce::Graphics& g, const Points& points);
     /** Builds the polygon through the points. */
     void tracePolygon (const Points& points);

@@ -5,24 +5,38 @@
 namespace nrl
 {
 MonoModulationVisualizer::MonoModulationVisualizer (IComponentData& data, const ParameterId& id)
-    : listener (data, id),
+    : clock (data.getFrameClock()),
+      listener (data, id),
       callbacks (data.getParameterModel()),
       hasParameter (data.getParameter (id.toIdentifier()) != nullptr)
 {
+    // Drawing economically, the next frame looks.
     listener.onChange = [this]
     {
-        if (drawsEconomically())
-            drawn.repaintChanges (picture(), *this);
-        else
+        if (! drawsEconomically())
             repaint();
     };
 
     ModulationVisualizerPainter::follow (callbacks, id.toIdentifier(), base, *this);
 
     setInterceptsMouseClicks (false, false);
+    clock.add (*this);
 }
 
-MonoModulationVisualizer::~MonoModulationVisualizer() = default;
+MonoModulationVisualizer::~MonoModulationVisualizer()
+{
+    clock.remove (*this);
+}
+
+void MonoModulationVisualizer::advanceFrame()
+{
+    if (! drawsEconomically())
+        return;
+
+    requested = picture();
+    framePending = true;
+    drawn.repaintChanges (requested, *this);
+}
 
 ModulationVisualizerPainter::Picture MonoModulationVisualizer::picture() const
 {
@@ -49,7 +63,19 @@ ModulationVisualizerPainter::Picture MonoModulationVisualizer::picture() const
 
 void MonoModulationVisualizer::paint (juce::Graphics& g)
 {
-    drawn = picture();
+    // The frame's picture while one is asked for: the modulators may move
+    // again before the window paints.
+    drawn = framePending ? requested : picture();
+    framePending = false;
+
+    // A paint no frame asked for that finds them moved: where the picture
+    // changed follows at once.
+    if (drawsEconomically() && drawn != requested)
+    {
+        requested.repaintChanges (drawn, *this);
+        requested = drawn;
+    }
+
     drawn.paint (g, *this, railOutline);
 }
 

@@ -12,9 +12,12 @@ namespace nrl
 /** Behind the knob of a macro- or LFO-modulated parameter: the arc its ten
     amounts can reach around the value, and one point where the live
     modulators take it. Draws nothing while no amount is set, or when the
-    identifier has no parameter. Repaints when the modulators move only if
-    what it draws changes. Takes no mouse clicks. Message thread only. */
-class MonoModulationVisualizer : public juce::Component
+    identifier has no parameter. Looks at the modulators every frame of the
+    editor's frame clock and repaints only if what it draws changes, so
+    that it repaints in the same frame as the other visualizers. Takes no
+    mouse clicks. Message thread only. */
+class MonoModulationVisualizer : public juce::Component,
+                                 private FrameClock::Follower
 {
 public:
     /** id: a modulatable parameter, without assignment. */
@@ -24,13 +27,18 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    void advanceFrame() override;
     ModulationVisualizerPainter::Picture picture() const;
 
+    FrameClock& clock;
     MonoModulatorsModel::Listener listener;
     kra::ValueTreeCallbacks callbacks;
     float base = 0.0f;
     bool hasParameter = false;
-    ModulationVisualizerPainter::Picture drawn;
+    /** What the last paint drew, and what the last frame asked to be
+        repainted for until a paint draws it. */
+    ModulationVisualizerPainter::Picture drawn, requested;
+    bool framePending = false;
     ModulationVisualizerPainter::RailOutline railOutline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MonoModulationVisualizer)

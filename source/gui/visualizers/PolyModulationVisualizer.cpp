@@ -39,6 +39,7 @@ void PolyModulationVisualizer::advanceFrame()
     }
 
     requested = picture();
+    framePending = true;
     drawn.repaintChanges (requested, *this);
 }
 
@@ -72,10 +73,13 @@ ModulationVisualizerPainter::Picture PolyModulationVisualizer::picture() const
 
 void PolyModulationVisualizer::paint (juce::Graphics& g)
 {
-    drawn = picture();
+    // The frame's picture while one is asked for: the models poll on timers
+    // of their own and may move the voices before the window paints.
+    drawn = framePending ? requested : picture();
+    framePending = false;
 
-    // The voices moved after this frame's repaint was asked for: where
-    // they are now follows at once.
+    // A paint no frame asked for that finds the voices moved: where they
+    // are now follows at once.
     if (drawsEconomically() && drawn != requested)
     {
         requested.repaintChanges (drawn, *this);

@@ -143,18 +143,30 @@ void VectorSpaceVisualizer::advanceFrame()
         return;
     }
 
+    // The frame's points are the ones its paint draws: the models poll on
+    // timers of their own and may move them before the window paints.
+    requested = readPoints();
+
     if (initial)
     {
-        if (readPoints() != drawn)
+        if (requested != drawn)
+        {
+            framePending = true;
             repaint();
+        }
 
         return;
     }
 
     // The glow flickers by design, so every frame repaints, but only where
     // the polygon was and where it is now.
-    requested = readPoints();
+    framePending = true;
     repaintChange (drawn, requested, drawnArea);
+}
+
+VectorSpaceVisualizer::Points VectorSpaceVisualizer::pointsToDraw() const
+{
+    return framePending ? requested : readPoints();
 }
 
 void VectorSpaceVisualizer::repaintChange (const Points& before, const Points& after, const juce::Rectangle<int>& beforeArea)
@@ -242,12 +254,12 @@ juce::Rectangle<int> VectorSpaceVisualizer::calmArea (const Points& before, cons
 
 bool VectorSpaceVisualizer::isSteady() const
 {
-    return steadyPaints >= SteadyPaints && readPoints() == drawn;
+    return steadyPaints >= SteadyPaints && pointsToDraw() == drawn;
 }
 
 void VectorSpaceVisualizer::appendStillState (std::vector<juce::int64>& state) const
 {
-    const auto points = readPoints();
+    const auto points = pointsToDraw();
     state.insert (state.end(), { getX(), getY(), getWidth(), getHeight(), (juce::int64) points.count });
 
     for (const auto id : { Colours::Background, Colours::Normal, Colours::Disabled })
@@ -259,7 +271,7 @@ void VectorSpaceVisualizer::appendStillState (std::vector<juce::int64>& state) c
 
 void VectorSpaceVisualizer::paintStill (juce::Graphics& g)
 {
-    const auto points = readPoints();
+    const auto points = pointsToDraw();
 
     if (initial)
     {
@@ -276,15 +288,31 @@ void VectorSpaceVisualizer::setStillBeneath (bool holds)
     stillBeneath.reset();
 
     if (holds)
-        stillBeneath = readPoints();
+        stillBeneath = pointsToDraw();
 }
 
 void VectorSpaceVisualizer::paint (juce::Graphics& g)
 {
     const auto previous = drawn;
-    drawn = readPoints();
+    drawn = pointsToDraw();
+    framePending = false;
     steadyPaints = drawn == previous ? steadyPaints + 1 : 0;
     const auto still = stillBeneath == drawn;
+    const auto previousArea = std::exchange (drawnArea, areaOf (drawn));
+
+    // A paint that no frame asked for (the window uncovered, a neighbour
+    // repainted) draws the points as they read now, so where they moved
+    // since the last frame it shows some of each: what is left showing of
+    // the points before follows at once, as a frame would repaint it.
+    if (drawsEconomically() && drawn != requested)
+    {
+        requested = drawn;
+
+        if (initial)
+            repaint();
+        else
+            repaintChange (previous, drawn, previousArea);
+    }
 
     if (initial)
     {
@@ -292,17 +320,6 @@ void VectorSpaceVisualizer::paint (juce::Graphics& g)
             paintInitial (g, drawn);
 
         return;
-    }
-
-    const auto previousArea = std::exchange (drawnArea, areaOf (drawn));
-
-    // Points that moved after this frame's repaint was asked for (the
-    // models poll on a timer of their own): what this paint left showing of
-    // the points before follows at once, as a frame would repaint it.
-    if (drawsEconomically() && drawn != requested)
-    {
-        repaintChange (previous, drawn, previousArea);
-        requested = drawn;
     }
 
     tracePolygon (drawn);

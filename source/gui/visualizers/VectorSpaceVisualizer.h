@@ -69,6 +69,10 @@ private:
     };
 
     Points readPoints() const;
+    /** What the next paint draws: the points the last frame asked to be
+        repainted for until a paint draws them, else the points as they
+        read now. */
+    Points pointsToDraw() const;
     /** Where the transformed view draws for these points: the polygon, its
         dots and its widest glow. */
     juce::Rectangle<int> areaOf (const Points& points) const;
@@ -103,6 +107,8 @@ private:
     /** What the last paint drew, where, and the points the last frame asked
         to be repainted for. */
     Points drawn, requested;
+    /** A frame asked for a repaint that no paint has drawn yet. */
+    bool framePending = false;
     juce::Rectangle<int> drawnArea;
     /** Paints in a row that found the points where the last one left them. */
     int steadyPaints = 0;

@@ -54,6 +54,28 @@ void ModulationVisualizerPainter::Picture::paint (juce::Graphics& g, juce::Compo
         painter.paintPoint (points[k]);
 }
 
+void ModulationVisualizerPainter::FramedPicture::advance (const Picture& now, juce::Component& component)
+{
+    requested = now;
+    pending = true;
+    drawn.repaintChanges (requested, component);
+}
+
+const ModulationVisualizerPainter::Picture& ModulationVisualizerPainter::FramedPicture::choose (const Picture& now,
+                                                                                               juce::Component& component)
+{
+    drawn = pending ? requested : now;
+    pending = false;
+
+    if (drawsEconomically() && drawn != requested)
+    {
+        requested.repaintChanges (drawn, component);
+        requested = drawn;
+    }
+
+    return drawn;
+}
+
 void ModulationVisualizerPainter::Picture::repaintChanges (const Picture& next, juce::Component& component) const
 {
     if (next == *this)

@@ -15,9 +15,6 @@ namespace nrl
 class ModulationVisualizerPainter
 {
 public:
-    /** What a visualizer draws: the rail from lo to hi and the points; no
-        rail and no points while lo equals hi. A visualizer keeps the last
-        one it drew and repaints only when the next one differs. */
     /** A rail's outline as last stroked, kept by a visualizer: a repaint
         for points that moved along an unchanged rail fills it again
         instead of stroking the arc anew. Economical drawing only. */
@@ -28,6 +25,9 @@ public:
         float start = 0.0f, end = 0.0f, scale = 0.0f;
     };
 
+    /** What a visualizer draws: the rail from lo to hi and the points; no
+        rail and no points while lo equals hi. A visualizer keeps the last
+        one it drew and repaints only when the next one differs. */
     struct Picture
     {
         float lo = 0.0f, hi = 0.0f;
@@ -44,6 +44,27 @@ public:
             the rectangle around the old and new places of the points that
             moved. */
         void repaintChanges (const Picture& next, juce::Component& component) const;
+    };
+
+    /** A visualizer's pictures from frame to frame: what its last paint
+        drew, and what its last frame asked to be repainted for until a
+        paint draws it. The models poll on timers of their own, so the
+        modulation may move between a frame and its paint: that paint
+        draws the frame's picture, which the repaint asked for covers, and
+        only a paint that no frame asked for takes the picture as it is and
+        repaints what that changes. */
+    class FramedPicture
+    {
+    public:
+        /** A frame with the picture as it is now: repaints what changes
+            from the one drawn. */
+        void advance (const Picture& now, juce::Component& component);
+        /** The picture a paint draws, given the picture as it is now. */
+        const Picture& choose (const Picture& now, juce::Component& component);
+
+    private:
+        Picture drawn, requested;
+        bool pending = false;
     };
 
     /** -1 to +1: the knob's whole travel, 0 straight up. */

@@ -33,9 +33,7 @@ void MonoModulationVisualizer::advanceFrame()
     if (! drawsEconomically())
         return;
 
-    requested = picture();
-    framePending = true;
-    drawn.repaintChanges (requested, *this);
+    pictures.advance (picture(), *this);
 }
 
 ModulationVisualizerPainter::Picture MonoModulationVisualizer::picture() const
@@ -63,20 +61,7 @@ ModulationVisualizerPainter::Picture MonoModulationVisualizer::picture() const
 
 void MonoModulationVisualizer::paint (juce::Graphics& g)
 {
-    // The frame's picture while one is asked for: the modulators may move
-    // again before the window paints.
-    drawn = framePending ? requested : picture();
-    framePending = false;
-
-    // A paint no frame asked for that finds them moved: where the picture
-    // changed follows at once.
-    if (drawsEconomically() && drawn != requested)
-    {
-        requested.repaintChanges (drawn, *this);
-        requested = drawn;
-    }
-
-    drawn.paint (g, *this, railOutline);
+    pictures.choose (picture(), *this).paint (g, *this, railOutline);
 }
 
 } // namespace nrl

@@ -35,10 +35,7 @@ private:
     kra::ValueTreeCallbacks callbacks;
     float base = 0.0f;
     bool hasParameter = false;
-    /** What the last paint drew, and what the last frame asked to be
-        repainted for until a paint draws it. */
-    ModulationVisualizerPainter::Picture drawn, requested;
-    bool framePending = false;
+    ModulationVisualizerPainter::FramedPicture pictures;
     ModulationVisualizerPainter::RailOutline railOutline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MonoModulationVisualizer)

@@ -38,9 +38,7 @@ void PolyModulationVisualizer::advanceFrame()
         return;
     }
 
-    requested = picture();
-    framePending = true;
-    drawn.repaintChanges (requested, *this);
+    pictures.advance (picture(), *this);
 }
 
 ModulationVisualizerPainter::Picture PolyModulationVisualizer::picture() const
@@ -73,20 +71,7 @@ ModulationVisualizerPainter::Picture PolyModulationVisualizer::picture() const
 
 void PolyModulationVisualizer::paint (juce::Graphics& g)
 {
-    // The frame's picture while one is asked for: the models poll on timers
-    // of their own and may move the voices before the window paints.
-    drawn = framePending ? requested : picture();
-    framePending = false;
-
-    // A paint no frame asked for that finds the voices moved: where they
-    // are now follows at once.
-    if (drawsEconomically() && drawn != requested)
-    {
-        requested.repaintChanges (drawn, *this);
-        requested = drawn;
-    }
-
-    drawn.paint (g, *this, railOutline);
+    pictures.choose (picture(), *this).paint (g, *this, railOutline);
 }
 
 } // namespace nrl

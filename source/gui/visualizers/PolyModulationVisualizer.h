@@ -39,10 +39,7 @@ private:
     std::array<float, NumPolyModulators> depths {};
     int voiceCount = 1;
     bool hasParameter = false;
-    /** What the last paint drew, and what the last frame asked to be
-        repainted for until a paint draws it. */
-    ModulationVisualizerPainter::Picture drawn, requested;
-    bool framePending = false;
+    ModulationVisualizerPainter::FramedPicture pictures;
     ModulationVisualizerPainter::RailOutline railOutline;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolyModulationVisualizer)

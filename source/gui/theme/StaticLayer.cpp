@@ -79,7 +79,7 @@ void StaticLayer::blit (juce::Graphics& g, float scale) const
 
             juce::Graphics::ScopedSaveState inSquare (g);
             g.reduceClipRegion (square);
-            const auto device = ((g.getClipBounds().getIntersection (square)) * (int) scale).getIntersection (bounds);
+            const auto device = (g.getClipBounds().getIntersection (square) * (int) scale).getIntersection (bounds);
 
             if (! device.isEmpty())
                 g.drawImageTransformed (image.getClippedImage (device),

@@ -4,9 +4,90 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace nrl
 {
+namespace
+{
+using RendererState = juce::RenderingHelpers::SoftwareRendererSavedState;
+using RectangleClip = juce::RenderingHelpers::ClipRegions<RendererState>::RectangleListRegion;
+
+/** The software renderer's target, clip and transform, which Graphics does
+    not show: a pointer to the protected member, formed in a derived class,
+    reads them from any renderer. */
+struct SoftwareState final : juce::LowLevelGraphicsSoftwareRenderer
+{
+    static RendererState* of (juce::Graphics& g)
+    {
+        auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
+        return renderer != nullptr ? (renderer->*(&SoftwareState::stack)).operator->() : nullptr;
+    }
+};
+
+/** Draws an opaque image, placed at whole device pixels, into a software
+    renderer's clip of whole rectangles as the renderer would, a row at a
+    time: the renderer instead builds an edge table over all of the image
+    on the target, cuts from it every rectangle the clip leaves out, and
+    blends pixel by pixel, so a repaint of a few small areas costs most of
+    a blit of the whole image. False where the result could differ (other
+    clips, transforms or formats), to leave it to the renderer. */
+bool copyOpaque (juce::Graphics& g, const juce::Image& image, float scale)
+{
+    auto* state = SoftwareState::of (g);
+
+    if (state == nullptr)
+        return false;
+
+    if (state->clip == nullptr)
+        return true;
+
+    const auto* clip = dynamic_cast<const RectangleClip*> (state->clip.get());
+    const auto toDevice = state->transform.getTransformWith (juce::AffineTransform::scale (1.0f / scale));
+    const auto& target = state->image;
+    const auto intoARGB = target.getFormat() == juce::Image::ARGB;
+
+    if (clip == nullptr || state->fillType.colour.getAlpha() != 0xff || image.getFormat() != juce::Image::ARGB
+        || ! (intoARGB || target.getFormat() == juce::Image::RGB) || ! toDevice.isOnlyTranslation()
+        || toDevice.getTranslationX() != std::floor (toDevice.getTranslationX())
+        || toDevice.getTranslationY() != std::floor (toDevice.getTranslationY()))
+        return false;
+
+    const juce::Point<int> origin ((int) toDevice.getTranslationX(), (int) toDevice.getTranslationY());
+    const auto area = (image.getBounds() + origin).getIntersection (target.getBounds());
+    const juce::Image::BitmapData to (target, juce::Image::BitmapData::readWrite);
+    const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
+
+    for (const auto& rectangle : clip->clip)
+    {
+        const auto part = rectangle.getIntersection (area);
+
+        for (int y = part.getY(); y < part.getBottom(); ++y)
+        {
+            auto* row = to.getPixelPointer (part.getX(), y);
+            const auto* source = reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (part.getX() - origin.x, y - origin.y));
+
+            // An opaque pixel blended over any other is itself.
+            if (intoARGB && to.pixelStride == from.pixelStride)
+            {
+                std::memcpy (row, source, (size_t) part.getWidth() * sizeof (juce::PixelARGB));
+                continue;
+            }
+
+            for (int x = 0; x < part.getWidth(); ++x, row += to.pixelStride)
+            {
+                if (intoARGB)
+                    reinterpret_cast<juce::PixelARGB*> (row)->set (source[x]);
+                else
+                    reinterpret_cast<juce::PixelRGB*> (row)->set (source[x]);
+            }
+        }
+    }
+
+    return true;
+}
+} // namespace
+
 StaticLayer::StaticLayer (bool opaqueToUse)
     : opaque (opaqueToUse)
 {
@@ -43,49 +124,30 @@ void StaticLayer::remember (int width, int height, float scale, std::span<const 
     drawnState.assign (state.begin(), state.end());
 }
 
+void StaticLayer::makeOpaque()
+{
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readWrite);
+
+    for (int y = 0; y < pixels.height; ++y)
+    {
+        auto* row = reinterpret_cast<juce::PixelARGB*> (pixels.getLinePointer (y));
+
+        for (int x = 0; x < pixels.width; ++x)
+            row[x].setAlpha (0xff);
+    }
+}
+
 void StaticLayer::blit (juce::Graphics& g, float scale) const
 {
     // Back to device pixels: a straight copy, no resampling.
     juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (1.0f);
 
-    // Into another layer's image, clipped to one rectangle, the image is
-    // copied row by row, and between two opaque images as whole rows.
-    if (imagesBeingDrawn > 0)
-    {
-        g.addTransform (juce::AffineTransform::scale (1.0f / scale));
-        g.drawImageAt (image, 0, 0);
+    if (opaque && copyOpaque (g, image, scale))
         return;
-    }
 
-    // The renderer clips a drawn image by building an edge table of all of
-    // it that lies on the target and cutting from it every rectangle the
-    // clip leaves out, row by row. So the image is drawn a square at a
-    // time, each only as far as the clip within the square reaches: a
-    // repaint's few rectangles then cut little or nothing. (A tiled image
-    // fill is clipped as rectangles, but finds every pixel it copies by a
-    // division, which costs more.)
-    constexpr int SquareSize = 128;
-    const auto bounds = image.getBounds();
-
-    for (int y = 0; y < drawnHeight; y += SquareSize)
-    {
-        for (int x = 0; x < drawnWidth; x += SquareSize)
-        {
-            const juce::Rectangle<int> square (x, y, SquareSize, SquareSize);
-
-            if (! g.clipRegionIntersects (square))
-                continue;
-
-            juce::Graphics::ScopedSaveState inSquare (g);
-            g.reduceClipRegion (square);
-            const auto device = (g.getClipBounds().getIntersection (square) * (int) scale).getIntersection (bounds);
-
-            if (! device.isEmpty())
-                g.drawImageTransformed (image.getClippedImage (device),
-                                        juce::AffineTransform::translation ((float) device.getX(), (float) device.getY()).scaled (1.0f / scale));
-        }
-    }
+    g.addTransform (juce::AffineTransform::scale (1.0f / scale));
+    g.drawImageAt (image, 0, 0);
 }
 
 } // namespace nrl

@@ -19,8 +19,9 @@ class StaticLayer
 {
 public:
     /** opaque: only what paint draws opaquely is ever seen (it covers its
-        area, or opaque children cover the rest), so the image keeps no
-        alpha and the blit is a plain copy instead of a blend. */
+        area, or opaque children cover the rest), so the image's alpha is
+        made whole, as if painted over black, and the blit copies rows
+        instead of blending pixels. */
     explicit StaticLayer (bool opaque = false);
 
     /** Paints paint (juce::Graphics&) into g over (0, 0, width, height), from
@@ -48,12 +49,16 @@ public:
         if (! matches (width, height, scale, state))
         {
             remember (width, height, scale, state);
-            image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, (int) scale * width, (int) scale * height, true);
+            image = juce::Image (juce::Image::ARGB, (int) scale * width, (int) scale * height, true);
 
-            juce::Graphics imageGraphics (image);
-            imageGraphics.addTransform (juce::AffineTransform::scale (scale));
-            const juce::ScopedValueSetter<int> drawing (imagesBeingDrawn, imagesBeingDrawn + 1);
-            paint (imageGraphics);
+            {
+                juce::Graphics imageGraphics (image);
+                imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+                paint (imageGraphics);
+            }
+
+            if (opaque)
+                makeOpaque();
         }
 
         blit (g, scale);
@@ -73,11 +78,7 @@ private:
     bool matches (int width, int height, float scale, std::span<const juce::int64> state) const noexcept;
     void remember (int width, int height, float scale, std::span<const juce::int64> state);
     void blit (juce::Graphics& g, float scale) const;
-
-    /** Layers whose image is being painted: a layer drawn inside another's
-        paint draws into that image, whose clip is one rectangle. Message
-        thread only. */
-    inline static int imagesBeingDrawn = 0;
+    void makeOpaque();
 
     bool opaque;
     juce::Image image;

@@ -10,7 +10,9 @@ juce::Colour scaled (juce::Colour c, float factor)
 
 juce::Colour get (const juce::Component* component, Id id)
 {
-    if (component != nullptr && component->isColourSpecified (id))
+    // A component keeps its colours among its properties, most have none:
+    // asking by colour id builds a pooled identifier, costly in every paint.
+    if (component != nullptr && ! component->getProperties().isEmpty() && component->isColourSpecified (id))
         return component->findColour (id);
 
     auto& lookAndFeel = component != nullptr ? component->getLookAndFeel()

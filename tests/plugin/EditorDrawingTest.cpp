@@ -452,6 +452,7 @@ INSTANTIATE_TEST_SUITE_P (
     testing::Values (DrawingCase { "Collapsed", false, 1.0f, Popup::None },
                      DrawingCase { "Expanded", true, 1.0f, Popup::None },
                      DrawingCase { "CollapsedAtTwice", false, 2.0f, Popup::None },
+                     DrawingCase { "ExpandedAtTwice", true, 2.0f, Popup::None },
                      DrawingCase { "ExpandedWithTheAboutPopup", true, 1.0f, Popup::About },
                      DrawingCase { "CollapsedWithTheModulationsOverlay", false, 1.0f, Popup::Overlay },
                      DrawingCase { "ExpandedWithTheModulationsOverlay", true, 1.0f, Popup::Overlay }),

@@ -1,8 +1,10 @@
 #include "LfoEditor.h"
 
 #include "ControlRow.h"
+#include "gui/DrawingEconomy.h"
 #include "gui/popups/ModulationsOverlay.h"
 #include "gui/theme/Colours.h"
+#include "gui/theme/KeptComponentImage.h"
 
 namespace nrl
 {
@@ -92,6 +94,15 @@ LfoEditor::LfoEditor (IComponentData& data, const LfoParameterIds& ids)
     const auto name = "L" + juce::String (ids.number);
     label.setText (name, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
+
+    // The wave beneath repaints on every tick, and the caption over it; the
+    // theme sets the text colour in the look and feel, unannounced.
+    if (drawsEconomically())
+        label.setCachedComponentImage (new KeptComponentImage (label, [this] (std::vector<juce::int64>& state)
+        {
+            state.push_back ((juce::int64) label.findColour (juce::Label::textColourId).getARGB());
+            state.push_back (label.isEnabled());
+        }));
 
     for (auto* part : std::initializer_list<juce::Component*> { &emphasisArea, &label, &enableButton, &shapeDropDown, &syncTypeDropDown })
         part->addMouseListener (&mouseListener, true);

@@ -1,5 +1,6 @@
 #include "OtherDspSlider.h"
 
+#include "gui/DrawingEconomy.h"
 #include "gui/theme/Colours.h"
 
 namespace nrl
@@ -17,10 +18,14 @@ void OtherDspSlider::paintValue (juce::Graphics& g, float value)
     const auto r0 = juce::Rectangle<float> (s, s).withCentre (getLocalBounds().toFloat().getCentre());
     const auto y0 = r0.getY();
 
-    // Shadow
-    g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::transparentBlack, y0 + 20.0f,
-                                                       juce::Colour (0x33000000), std::max (y0 + s, y0 + 20.0f)));
-    g.fillEllipse (r0);
+    // Shadow. Clear down to y0 + 20: a repaint that ends above it, as for
+    // a modulation point moving over the knob's top, keeps every pixel.
+    if (! drawsEconomically() || (float) g.getClipBounds().getBottom() > y0 + 20.0f)
+    {
+        g.setGradientFill (juce::ColourGradient::vertical (juce::Colours::transparentBlack, y0 + 20.0f,
+                                                           juce::Colour (0x33000000), std::max (y0 + s, y0 + 20.0f)));
+        g.fillEllipse (r0);
+    }
 
     // Ring
     const auto r1 = r0.reduced (5.0f);

@@ -428,4 +428,40 @@ TEST (VoiceCountSlider, ClicksAndWheelSetWholeVoiceCounts)
     EXPECT_EQ (count(), 1.0f);
 }
 
+// A repaint of a strip across the knob's top, as a modulation point moving
+// there asks for, leaves the strip as a whole paint does; the shadow,
+// clear down to 20 pixels below the knob's top, is left out above that.
+TEST (OtherDspSlider, AStripRepaintedAcrossTheTopMatchesTheWholePicture)
+{
+    for (const auto scale : { 1, 2 })
+    {
+        for (const auto bottom : { 12, 20, 21, 30, 40, 60 })
+        {
+            SCOPED_TRACE (juce::String (scale) + "x, strip to " + juce::String (bottom));
+            SliderFixture f;
+            f.setValue ("DelayTime0_Effect", 0.3f);
+            auto& knob = f.make<nrl::OtherDspSlider> ("DelayTime0_Effect", { 0, 0, 60, 60 });
+
+            const auto whole = knob.createComponentSnapshot (knob.getLocalBounds(), true, (float) scale);
+            auto window = whole.createCopy();
+            const juce::Rectangle<int> strip (0, 0, 60 * scale, bottom * scale);
+            window.clear (strip);
+            {
+                juce::LowLevelGraphicsSoftwareRenderer context (window, {}, juce::RectangleList<int> (strip));
+                context.addTransform (juce::AffineTransform::scale ((float) scale));
+                juce::Graphics g (context);
+                knob.paintEntireComponent (g, true);
+            }
+
+            int differing = 0;
+
+            for (int y = 0; y < whole.getHeight(); ++y)
+                for (int x = 0; x < whole.getWidth(); ++x)
+                    differing += whole.getPixelAt (x, y) != window.getPixelAt (x, y);
+
+            EXPECT_EQ (differing, 0);
+        }
+    }
+}
+
 } // namespace

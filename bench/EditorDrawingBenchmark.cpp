@@ -20,13 +20,15 @@
 // a window of the display in DISPLAY (run it under Xvfb, see the README),
 // the processor runs the starter preset on a block of noise every 10 ms on
 // an audio thread, and a 10 ms timer stands for the host's own work on the
-// message thread. Each case builds two such editors, one drawing
-// economically and one plainly (nrl::DrawingEconomy), and measures the
-// message thread's CPU time with each editor built but not shown, then
-// shown, by turns, a second at a time, and reports the median of the
-// rounds:
+// message thread, whose loop sleeps until the next event as a host's does.
+// Each case builds two editors on that one processor, so that both see the
+// same modulation, one drawing economically and one plainly
+// (nrl::DrawingEconomy), and measures the message thread's CPU time with
+// each editor built but not shown, then shown, by turns, a second at a time,
+// and reports the median of the rounds:
 //   hidden_ms_per_s, shown_ms_per_s   CPU ms per second of the message thread
-//                                     (both hosts' timers and models included)
+//                                     (the host's timer and both editors'
+//                                     models included)
 //   added_percent                     (shown - hidden) / 10: % of one core
 //   plain_*                           the same, drawing plainly
 //   painting_ratio                    plain added / economical added
@@ -36,6 +38,13 @@
 // hidden and shown (2 s each, taken a second at a time by turns);
 // NIMBREL_EDITOR_BENCH_ONLY=economical or =plain measures one way only, for
 // a profile of that way (the other's figures then read 0).
+
+namespace juce
+{
+// One step of JUCE's own message loop, MessageManager::runDispatchLoop: it
+// sleeps until the next event and dispatches it.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
 
 namespace
 {
@@ -133,7 +142,14 @@ void runFor (HostLoop& host, int ms, Measured& sum)
     const auto ticks = host.ticks;
     const auto cpu = threadCpuMs();
     const auto start = juce::Time::getMillisecondCounterHiRes();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
+
+    // As a host's message loop runs, sleeping until the next event.
+    // runDispatchLoopUntil polls instead, sleeping a millisecond whenever
+    // nothing is waiting: a thousand wake-ups a second that no host makes.
+    // The host's 10 ms timer ends each wait in time.
+    while (juce::Time::getMillisecondCounterHiRes() - start < ms)
+        juce::dispatchNextMessageOnSystemQueue (false);
+
     sum.seconds += (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
     sum.cpuMs += threadCpuMs() - cpu;
     sum.ticks += host.ticks - ticks;
@@ -195,14 +211,24 @@ bool skipped (nrl::DrawingEconomy economy)
     return only.isNotEmpty() && only != (economy == nrl::DrawingEconomy::Plain ? "plain" : "economical");
 }
 
-/** A processor, its host loop and an editor drawn one way. */
+/** The host: a processor running the starter preset on its audio thread,
+    and the host's own loop on the message thread. */
+struct Host
+{
+    NimbrelAudioProcessor processor;
+    HostAudio audio { processor };
+    HostLoop loop;
+};
+
+/** An editor drawn one way, on the host's processor. */
 struct Session
 {
-    Session (nrl::DrawingEconomy economyToUse, bool expanded, float scale)
-        : economy (economyToUse)
+    Session (Host& hostToUse, nrl::DrawingEconomy economyToUse, bool expanded, float scale)
+        : host (hostToUse),
+          economy (economyToUse)
     {
         nrl::setDrawingEconomy (economy);
-        editor = std::make_unique<NimbrelAudioProcessorEditor> (processor);
+        editor = std::make_unique<NimbrelAudioProcessorEditor> (host.processor);
         auto ui = editor->getUiModel();
         ui.setProperty (nrl::UiModel::LfoEditorExpanded, expanded, nullptr);
         ui.setProperty (nrl::UiModel::TransformEditorExpanded, expanded, nullptr);
@@ -217,20 +243,18 @@ struct Session
     void measureOnce (Costs& costs)
     {
         nrl::setDrawingEconomy (economy);
-        settle (host, 300);
-        runFor (host, 1000, costs.hidden.emplace_back());
+        settle (host.loop, 300);
+        runFor (host.loop, 1000, costs.hidden.emplace_back());
 
         editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        settle (host, 300);
-        runFor (host, 1000, costs.shown.emplace_back());
+        settle (host.loop, 300);
+        runFor (host.loop, 1000, costs.shown.emplace_back());
         editor->removeFromDesktop();
         nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
     }
 
+    Host& host;
     nrl::DrawingEconomy economy;
-    NimbrelAudioProcessor processor;
-    HostAudio audio { processor };
-    HostLoop host;
     std::unique_ptr<NimbrelAudioProcessorEditor> editor;
 };
 
@@ -240,16 +264,17 @@ void editorDrawing (benchmark::State& state, bool expanded, float scale)
     {
         // Both ways live side by side and are measured by turns, a second
         // at a time, so that a change in the machine's load reaches both
-        // alike. Both host loops run throughout: the hidden figures carry
-        // both, the added ones cancel them.
+        // alike. Both editors' models run throughout: the hidden figures
+        // carry both, the added ones cancel them.
+        Host host;
         std::optional<Session> economicalSession, plainSession;
         Costs economical, plain;
 
         if (! skipped (nrl::DrawingEconomy::Economical))
-            economicalSession.emplace (nrl::DrawingEconomy::Economical, expanded, scale);
+            economicalSession.emplace (host, nrl::DrawingEconomy::Economical, expanded, scale);
 
         if (! skipped (nrl::DrawingEconomy::Plain))
-            plainSession.emplace (nrl::DrawingEconomy::Plain, expanded, scale);
+            plainSession.emplace (host, nrl::DrawingEconomy::Plain, expanded, scale);
 
         for (int round = 0; round < std::max (1, measureMs() / 1000); ++round)
         {
@@ -278,9 +303,10 @@ void editorDrawing (benchmark::State& state, bool expanded, float scale)
     editor shown for that long takes it, so that no case measures it. */
 void waitOutTheSplashScreen()
 {
-    Session session (nrl::DrawingEconomy::Economical, false, 1.0f);
+    Host host;
+    Session session (host, nrl::DrawingEconomy::Economical, false, 1.0f);
     session.editor->addToDesktop (0);
-    settle (session.host, 4500);
+    settle (host.loop, 4500);
     session.editor->removeFromDesktop();
 }
 

@@ -1,6 +1,7 @@
 #include "StaticLayer.h"
 
 #include "gui/DrawingEconomy.h"
+#include "gui/theme/SoftwareRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,21 +11,6 @@ namespace nrl
 {
 namespace
 {
-using RendererState = juce::RenderingHelpers::SoftwareRendererSavedState;
-using RectangleClip = juce::RenderingHelpers::ClipRegions<RendererState>::RectangleListRegion;
-
-/** The software renderer's target, clip and transform, which Graphics does
-    not show: a pointer to the protected member, formed in a derived class,
-    reads them from any renderer. */
-struct SoftwareState final : juce::LowLevelGraphicsSoftwareRenderer
-{
-    static RendererState* of (juce::Graphics& g)
-    {
-        auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
-        return renderer != nullptr ? (renderer->*(&SoftwareState::stack)).operator->() : nullptr;
-    }
-};
-
 /** Draws an opaque image, placed at whole device pixels, into a software
     renderer's clip of whole rectangles as the renderer would, a row at a
     time: the renderer instead builds an edge table over all of the image
@@ -34,7 +20,7 @@ struct SoftwareState final : juce::LowLevelGraphicsSoftwareRenderer
     clips, transforms or formats), to leave it to the renderer. */
 bool copyOpaque (juce::Graphics& g, const juce::Image& image, float scale)
 {
-    auto* state = SoftwareState::of (g);
+    auto* state = SoftwareRenderer::stateOf (g);
 
     if (state == nullptr)
         return false;
@@ -42,7 +28,7 @@ bool copyOpaque (juce::Graphics& g, const juce::Image& image, float scale)
     if (state->clip == nullptr)
         return true;
 
-    const auto* clip = dynamic_cast<const RectangleClip*> (state->clip.get());
+    const auto* clip = dynamic_cast<const SoftwareRenderer::RectangleClip*> (state->clip.get());
     const auto toDevice = state->transform.getTransformWith (juce::AffineTransform::scale (1.0f / scale));
     const auto& target = state->image;
     const auto intoARGB = target.getFormat() == juce::Image::ARGB;

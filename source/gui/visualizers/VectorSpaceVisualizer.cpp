@@ -2,6 +2,7 @@
 
 #include "gui/DrawingEconomy.h"
 #include "gui/theme/Colours.h"
+#include "gui/theme/PathFill.h"
 #include "parameters/VoiceParameters.h"
 
 #include <bit>
@@ -19,6 +20,16 @@ constexpr float GlowReach = 8.0f;
 // keeping beneath: a point that stops only for a frame would cost a copy of
 // everything beneath each time.
 constexpr int SteadyPaints = 2;
+
+/** Economically as the renderer fills, with its runs blended several pixels
+    at a time. */
+void fillPath (juce::Graphics& g, const juce::Path& path)
+{
+    if (drawsEconomically())
+        PathFill::fill (g, path);
+    else
+        g.fillPath (path);
+}
 
 void fillDot (juce::Graphics& g, juce::Point<float> centre)
 {
@@ -390,7 +401,7 @@ void VectorSpaceVisualizer::paintSteadyGlow (juce::Graphics& g, const Points& po
 
     const auto faint = (juce::uint8) 0x0d;
     g.setGradientFill (juce::ColourGradient::vertical (normal.withAlpha (faint), 0.0f, middle.withAlpha (faint), height));
-    g.fillPath (polygon);
+    fillPath (g, polygon);
 
     g.setGradientFill (gradient);
     stroke (g, 0.5f);
@@ -439,7 +450,7 @@ void VectorSpaceVisualizer::fillDots (juce::Graphics& g, const Points& points)
 
         if (std::any_of (taken.begin(), taken.begin() + (std::ptrdiff_t) held, [&] (const auto& t) { return t.intersects (pixels); }))
         {
-            g.fillPath (dots);
+            fillPath (g, dots);
             dots.clear();
             held = 0;
         }
@@ -449,7 +460,7 @@ void VectorSpaceVisualizer::fillDots (juce::Graphics& g, const Points& points)
     }
 
     if (! dots.isEmpty())
-        g.fillPath (dots);
+        fillPath (g, dots);
 }
 
 void VectorSpaceVisualizer::paintFlicker (juce::Graphics& g)
@@ -472,7 +483,7 @@ void VectorSpaceVisualizer::stroke (juce::Graphics& g, float width)
     // What strokePath does, into a path that keeps its storage.
     juce::PathStrokeType (width, juce::PathStrokeType::beveled, juce::PathStrokeType::butt)
         .createStrokedPath (outline, polygon, {}, g.getInternalContext().getPhysicalPixelScaleFactor());
-    g.fillPath (outline);
+    fillPath (g, outline);
 }
 
 } // namespace nrl

@@ -14,6 +14,7 @@ namespace
 // an alpha of up to 256.
 using Lanes = std::uint16_t __attribute__ ((vector_size (32)));
 using Bytes = std::uint8_t __attribute__ ((vector_size (16)));
+using Words = std::uint32_t __attribute__ ((vector_size (16)));
 
 /** The source as PixelARGB::blend (source, extraAlpha) scales it before it
     blends: each component times extraAlpha, shifted down by 8. */
@@ -165,27 +166,35 @@ bool PathFill::fillAsTheRenderer (juce::Graphics& g, const juce::Path& path)
 
 void PathFill::blendRun (juce::PixelARGB* dest, int width, juce::PixelARGB colour) noexcept
 {
+    // Too short for the lanes to pay for filling them.
+    if (width < 4)
+    {
+        for (int x = 0; x < width; ++x)
+            dest[x].blend (colour);
+
+        return;
+    }
+
     // PixelARGB::blend per component: the colour's plus the pixel's times
     // (256 - the colour's alpha) shifted down by 8, at most 255. Both terms
     // are at most 255, so the sum fits a lane, and the order of the
     // components in memory does not matter.
     const auto alpha = (std::uint16_t) (0x100 - colour.getAlpha());
-    std::uint8_t components[4];
-    std::memcpy (components, static_cast<const void*> (&colour), sizeof (components));
-    Lanes source;
-
-    for (int lane = 0; lane < 16; ++lane)
-        source[lane] = components[lane % 4];
-
-    const Lanes most = source * 0 + 255;
+    std::uint32_t packed;
+    std::memcpy (&packed, static_cast<const void*> (&colour), sizeof (packed));
+    const Words copies = { packed, packed, packed, packed };
+    Bytes pixels;
+    std::memcpy (&pixels, &copies, sizeof (pixels));
+    const auto source = __builtin_convertvector (pixels, Lanes);
     int x = 0;
 
     for (; x + 4 <= width; x += 4)
     {
-        Bytes pixels;
         std::memcpy (&pixels, static_cast<const void*> (dest + x), sizeof (pixels));
         auto lanes = source + ((__builtin_convertvector (pixels, Lanes) * alpha) >> 8);
-        lanes = lanes < most ? lanes : most;
+
+        // A sum below 512 over 255 has bit 8 set: all ones, cut to 255.
+        lanes |= -(lanes >> 8);
         pixels = __builtin_convertvector (lanes, Bytes);
         std::memcpy (static_cast<void*> (dest + x), &pixels, sizeof (pixels));
     }

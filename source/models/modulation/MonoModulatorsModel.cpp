@@ -4,7 +4,7 @@
 
 namespace nrl
 {
-juce::Identifier MonoModulatorsModel::propertyFor (std::size_t index)
+const juce::Identifier& MonoModulatorsModel::propertyFor (std::size_t index)
 {
     static const auto names = []
     {

@@ -54,7 +54,7 @@ public:
     juce::ValueTree getTree() const { return tree; }
 
     /** The property naming mono modulator k: its index as decimal text. */
-    static juce::Identifier propertyFor (std::size_t index);
+    static const juce::Identifier& propertyFor (std::size_t index);
 
 private:
     juce::ValueTree tree { Type };

@@ -37,6 +37,22 @@ void FrameClock::tick()
         followers.getUnchecked (i)->advanceFrame();
 }
 
+bool FrameClock::mayShow (const juce::Component& component)
+{
+    auto area = component.getLocalBounds();
+
+    for (auto* c = &component; c != nullptr; c = c->getParentComponent())
+    {
+        if (! c->isVisible() || area.isEmpty())
+            return false;
+
+        if (auto* parent = c->getParentComponent())
+            area = parent->getLocalArea (c, area).getIntersection (parent->getLocalBounds());
+    }
+
+    return true;
+}
+
 bool FrameClock::watchedIsShowing()
 {
     for (auto* c = watched; c != nullptr; c = c->getParentComponent())

@@ -36,6 +36,13 @@ public:
         the timer calls it, tests call it by hand. */
     void tick();
 
+    /** Whether any of the component can show within its top-level one: it
+        and every parent visible, and some of its bounds left by every
+        parent's (a collapsed section lays out its contents at no size).
+        Unlike Component::isShowing it asks the window nothing, so a
+        follower may ask it every frame. */
+    static bool mayShow (const juce::Component& component);
+
 private:
     void timerCallback() override;
     bool watchedIsShowing();

@@ -61,6 +61,9 @@ public:
         void advance (const Picture& now, juce::Component& component);
         /** The picture a paint draws, given the picture as it is now. */
         const Picture& choose (const Picture& now, juce::Component& component);
+        /** No frame waits for a paint: the next paint draws the picture as
+            it is then, for a component that no frame could show. */
+        void forget() noexcept { pending = false; }
 
     private:
         Picture drawn, requested;

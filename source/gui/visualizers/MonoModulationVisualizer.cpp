@@ -33,6 +33,14 @@ void MonoModulationVisualizer::advanceFrame()
     if (! drawsEconomically())
         return;
 
+    // A knob in a collapsed section shows nothing of what it would work
+    // out; its next paint takes the picture as it is then.
+    if (! FrameClock::mayShow (*this))
+    {
+        pictures.forget();
+        return;
+    }
+
     pictures.advance (picture(), *this);
 }
 

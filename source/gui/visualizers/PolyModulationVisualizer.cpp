@@ -38,6 +38,14 @@ void PolyModulationVisualizer::advanceFrame()
         return;
     }
 
+    // A knob in a collapsed section shows nothing of what it would work
+    // out; its next paint takes the picture as it is then.
+    if (! FrameClock::mayShow (*this))
+    {
+        pictures.forget();
+        return;
+    }
+
     pictures.advance (picture(), *this);
 }
 

@@ -3,6 +3,7 @@
 #include "gui/visualizers/ModulationVisualizerPainter.h"
 #include "gui/visualizers/MonoModulationVisualizer.h"
 #include "gui/visualizers/PolyModulationVisualizer.h"
+#include "kra/gui/GuiTestSupport.h"
 #include "parameters/VoiceParameters.h"
 #include "support/FakeComponentData.h"
 #include "support/PenHost.h"
@@ -192,6 +193,80 @@ TEST (MonoModulationVisualizer, DrawsTheRailOfItsCurrentRangeAndSize)
                 differing += drawn.getPixelAt (x, y) != expected.getPixelAt (x, y) ? 1 : 0;
 
         EXPECT_EQ (differing, 0);
+    }
+}
+
+int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    int differing = 0;
+
+    for (int x = 0; x < a.getWidth(); ++x)
+        for (int y = 0; y < a.getHeight(); ++y)
+            differing += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+    return differing;
+}
+
+// A knob in a collapsed section works out nothing on a frame, and when the
+// section opens it shows its modulation as it is then, not the picture of
+// the frame it was waiting to paint when the section closed.
+template <typename Visualizer>
+void checkCollapsedSection (const nrl::ParameterId& id, const std::function<void (nrltest::FakeComponentData&, float)>& modulate)
+{
+    VisualizerFixture f;
+    f.data.setParameter (id.toIdentifier(), 0.5f);
+    // fresh stays open beside it; a listener sees a modulator's value only
+    // when it changes, so both are there from the start.
+    Visualizer kept (f.data, id), fresh (f.data, id);
+    f.host.place (fresh, { 200, 0, 200, 200 });
+    juce::Component section;
+    f.host.place (section, { 0, 0, 200, 200 });
+    section.addAndMakeVisible (kept);
+    kept.setBounds (0, 0, 200, 200);
+    modulate (f.data, 0.2f);
+    nrltest::snapshot (kept);
+
+    // A frame that waits for its paint, then the section closes.
+    modulate (f.data, 0.6f);
+    f.data.frames.tick();
+    section.setSize (200, 0);
+
+    int repaints = 0;
+    kra_gui_test::countRepaints (kept, repaints);
+    modulate (f.data, -0.4f);
+    f.data.frames.tick();
+    f.data.frames.tick();
+    EXPECT_EQ (repaints, 0);
+    kept.setCachedComponentImage (nullptr);
+
+    section.setSize (200, 200);
+    const auto expected = nrltest::snapshot (fresh);
+    ASSERT_FALSE (isBlank (expected));
+    EXPECT_EQ (differingPixels (nrltest::snapshot (kept), expected), 0);
+}
+
+TEST (ModulationVisualizers, InACollapsedSectionWaitForItToOpen)
+{
+    {
+        SCOPED_TRACE ("mono");
+        checkCollapsedSection<nrl::MonoModulationVisualizer> (nrl::ParameterId ("Frequency", "Lfo1"),
+                                                              [] (nrltest::FakeComponentData& data, float value)
+                                                              {
+                                                                  data.setParameter ("Frequency_Lfo1_Macro2", 1.0f);
+                                                                  data.values.mono[nrl::MonoModulators::indexOf (MonoModulatorId::Macro2)] = value;
+                                                                  data.tick();
+                                                              });
+    }
+
+    {
+        SCOPED_TRACE ("poly");
+        checkCollapsedSection<nrl::PolyModulationVisualizer> (nrl::ParameterId ("DelayTime0", "Effect"),
+                                                              [] (nrltest::FakeComponentData& data, float value)
+                                                              {
+                                                                  data.setParameter ("DelayTime0_Effect_VectorSpace1X", 1.0f);
+                                                                  data.values.transformed[nrl::PolyModulators::indexOf (PolyModulatorId::VectorSpace1X)].fill (value);
+                                                                  data.tick();
+                                                              });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Colours.h"
 
+#include <array>
+
 namespace nrl::Colours
 {
 juce::Colour scaled (juce::Colour c, float factor)
@@ -8,11 +10,35 @@ juce::Colour scaled (juce::Colour c, float factor)
     return juce::Colour (channel (c.getRed()), channel (c.getGreen()), channel (c.getBlue()), c.getAlpha());
 }
 
+namespace
+{
+/** The property under which Component::setColour keeps each id, taken once
+    from a component it was set on: asking a component by colour id builds
+    that pooled identifier again, under a lock, on every call. */
+const juce::Identifier& colourProperty (Id id)
+{
+    static const auto names = []
+    {
+        std::array<juce::Identifier, Background + 1> ids;
+
+        for (std::size_t k = 0; k < ids.size(); ++k)
+        {
+            juce::Component probe;
+            probe.setColour ((int) k, juce::Colours::black);
+            ids[k] = probe.getProperties().getName (0);
+        }
+
+        return ids;
+    }();
+
+    return names[(std::size_t) id];
+}
+} // namespace
+
 juce::Colour get (const juce::Component* component, Id id)
 {
-    // A component keeps its colours among its properties, most have none:
-    // asking by colour id builds a pooled identifier, costly in every paint.
-    if (component != nullptr && ! component->getProperties().isEmpty() && component->isColourSpecified (id))
+    // A component keeps its colours among its properties; most have none.
+    if (component != nullptr && ! component->getProperties().isEmpty() && component->getProperties().contains (colourProperty (id)))
         return component->findColour (id);
 
     auto& lookAndFeel = component != nullptr ? component->getLookAndFeel()

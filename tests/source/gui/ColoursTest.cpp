@@ -71,6 +71,18 @@ TEST (Colours, ComponentsFindTheirOwnThenTheirLookAndFeelsColours)
     parent.setEnabled (false);
     EXPECT_EQ (Colours::getTextColour (&child), lf.findColour (Colours::Disabled));
 
+    // Among other properties, as a knob keeps its parameter's name there.
+    juce::Component tagged;
+    parent.addChildComponent (tagged);
+    tagged.getProperties().set ("parameter", "Mix");
+
+    for (const auto id : { Colours::Normal, Colours::Disabled, Colours::Hover, Colours::Background })
+    {
+        EXPECT_EQ (Colours::get (&tagged, id), lf.findColour (id)) << id;
+        tagged.setColour (id, juce::Colour (0xff102030u + (juce::uint32) id));
+        EXPECT_EQ (Colours::get (&tagged, id), juce::Colour (0xff102030u + (juce::uint32) id)) << id;
+    }
+
     orphan.setLookAndFeel (nullptr);
     parent.setLookAndFeel (nullptr);
 }

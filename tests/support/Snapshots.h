@@ -53,4 +53,16 @@ inline bool sameHue (juce::Colour a, juce::Colour b)
     return sameColour (a.withAlpha (1.0f), b.withAlpha (1.0f));
 }
 
+/** How many pixels of a differ from b's, over a's size. */
+inline int differingPixels (const juce::Image& a, const juce::Image& b)
+{
+    int differing = 0;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            differing += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+    return differing;
+}
+
 } // namespace nrltest

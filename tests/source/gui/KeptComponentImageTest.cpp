@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/theme/KeptComponentImage.h"
+#include "support/Snapshots.h"
 
 #include <memory>
 
@@ -70,13 +71,7 @@ TEST (KeptComponentImage, ACaptionLooksAsPaintedDirectlyWhateverChanges)
 
             const auto a = kept.createComponentSnapshot (kept.getLocalBounds(), true, scale);
             const auto b = direct.createComponentSnapshot (direct.getLocalBounds(), true, scale);
-            int differing = 0;
-
-            for (int y = 0; y < a.getHeight(); ++y)
-                for (int x = 0; x < a.getWidth(); ++x)
-                    differing += a.getPixelAt (x, y) != b.getPixelAt (x, y);
-
-            EXPECT_EQ (differing, 0);
+            EXPECT_EQ (nrltest::differingPixels (a, b), 0);
             ++index;
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/theme/StaticLayer.h"
+#include "support/Snapshots.h"
 
 #include <random>
 
@@ -143,13 +144,7 @@ TEST_P (StaticLayerBlit, LeavesWhatPaintingDirectlyLeaves)
         SCOPED_TRACE (pass);
         const auto blitted = paintInto (c, draw);
         ASSERT_TRUE (layer.getImage().isValid());
-        int differing = 0;
-
-        for (int y = 0; y < direct.getHeight(); ++y)
-            for (int x = 0; x < direct.getWidth(); ++x)
-                differing += direct.getPixelAt (x, y) != blitted.getPixelAt (x, y);
-
-        EXPECT_EQ (differing, 0);
+        EXPECT_EQ (nrltest::differingPixels (direct, blitted), 0);
     }
 }
 

@@ -453,13 +453,7 @@ TEST (OtherDspSlider, AStripRepaintedAcrossTheTopMatchesTheWholePicture)
                 knob.paintEntireComponent (g, true);
             }
 
-            int differing = 0;
-
-            for (int y = 0; y < whole.getHeight(); ++y)
-                for (int x = 0; x < whole.getWidth(); ++x)
-                    differing += whole.getPixelAt (x, y) != window.getPixelAt (x, y);
-
-            EXPECT_EQ (differing, 0);
+            EXPECT_EQ (nrltest::differingPixels (whole, window), 0);
         }
     }
 }

@@ -186,25 +186,8 @@ TEST (MonoModulationVisualizer, DrawsTheRailOfItsCurrentRangeAndSize)
         const auto expected = nrltest::snapshot (fresh);
         ASSERT_FALSE (isBlank (expected));
 
-        int differing = 0;
-
-        for (int x = 0; x < step.size; ++x)
-            for (int y = 0; y < step.size; ++y)
-                differing += drawn.getPixelAt (x, y) != expected.getPixelAt (x, y) ? 1 : 0;
-
-        EXPECT_EQ (differing, 0);
+        EXPECT_EQ (nrltest::differingPixels (drawn, expected), 0);
     }
-}
-
-int differingPixels (const juce::Image& a, const juce::Image& b)
-{
-    int differing = 0;
-
-    for (int x = 0; x < a.getWidth(); ++x)
-        for (int y = 0; y < a.getHeight(); ++y)
-            differing += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
-
-    return differing;
 }
 
 // A knob in a collapsed section works out nothing on a frame, and when the
@@ -242,7 +225,7 @@ void checkCollapsedSection (const nrl::ParameterId& id, const std::function<void
     section.setSize (200, 200);
     const auto expected = nrltest::snapshot (fresh);
     ASSERT_FALSE (isBlank (expected));
-    EXPECT_EQ (differingPixels (nrltest::snapshot (kept), expected), 0);
+    EXPECT_EQ (nrltest::differingPixels (nrltest::snapshot (kept), expected), 0);
 }
 
 TEST (ModulationVisualizers, InACollapsedSectionWaitForItToOpen)

@@ -270,13 +270,7 @@ TEST (VectorSpaceVisualizer, TransformedViewDrawsItsDotsAlikeEitherWay)
         }
 
         nrl::setDrawingEconomy (nrl::DrawingEconomy::Economical);
-        int differing = 0;
-
-        for (int x = 0; x < pictures[0].getWidth(); ++x)
-            for (int y = 0; y < pictures[0].getHeight(); ++y)
-                differing += pictures[0].getPixelAt (x, y) != pictures[1].getPixelAt (x, y) ? 1 : 0;
-
-        EXPECT_EQ (differing, 0);
+        EXPECT_EQ (nrltest::differingPixels (pictures[0], pictures[1]), 0);
     }
 }
 

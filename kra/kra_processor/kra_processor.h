@@ -22,9 +22,12 @@ END_JUCE_MODULE_DECLARATION
 #include <cstdint>
 #include <charconv>
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "processor/PluginProcessor.h"
 #include "processor/DummyAudioProcessor.h"
 #include "processor/ParameterCreationHandler.h"
 #include "processor/PrivateParameterCreationHandler.h"
+#include "files/RegularFileReader.h"

@@ -24,35 +24,10 @@ namespace
             juce::String::fromUTF8 (static_cast<const char*> (data.getData()), (int) data.getSize()));
     }
 
-    // Only a regular file is a preset. It is opened without blocking, so
-    // that a FIFO or a device where a preset was looked for cannot stall
-    // the message thread; anything else is closed unread.
-    bool readRegularFile (const std::string& path, juce::MemoryBlock& data)
-    {
-        const auto descriptor = ::open (path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-
-        if (descriptor < 0)
-            return false;
-
-        struct stat info {};
-        auto ok = ::fstat (descriptor, &info) == 0 && S_ISREG (info.st_mode);
-        char buffer[65536];
-
-        while (ok)
-        {
-            const auto count = ::read (descriptor, buffer, sizeof (buffer));
-
-            if (count > 0)
-                data.append (buffer, (size_t) count);
-            else if (count == 0)
-                break;
-            else if (errno != EINTR)
-                ok = false;
-        }
-
-        ::close (descriptor);
-        return ok;
-    }
+    // Only a regular file is a preset (see kra::RegularFileReader). A preset
+    // is some tens of kilobytes; the bound keeps a stray huge file from
+    // being read whole on the message thread.
+    constexpr size_t MaxPresetFileBytes = 16 << 20;
 
     juce::File fileOf (const juce::var& path)
     {
@@ -249,14 +224,17 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
 
     const auto file = fileOf (node.getProperty (orv::PathUpdateHandler::Key));
 
-    juce::MemoryBlock data;
+    if (file == juce::File())
+        return;
 
-    if (file == juce::File() || ! readRegularFile (orv::DirectoryModel::RealPathOf (node), data))
+    const auto data = kra::RegularFileReader::read (orv::DirectoryModel::RealPathOf (node), MaxPresetFileBytes);
+
+    if (! data.has_value())
         return;
 
     // A file that sets no parameter (no state, another root's content, only
     // unknown identifiers) loaded nothing: the shown name stays too.
-    const auto state = parseState (data);
+    const auto state = parseState (*data);
 
     if (state == nullptr || processor.applyState (*state) == 0)
         return;

@@ -52,8 +52,9 @@ public:
         allocates or locks. */
     void dispatchParameterChanges();
 
-    /** Parses a state or preset text; nullptr for text that is not XML and
-        for what no state contains: a document type declaration (entities
+    /** Parses a state or preset text, or another small XML file such as the
+        settings; nullptr for text that is not XML and for what none of them
+        contains: a document type declaration (entities
         can recurse) or elements nested deeper than MaxStateDepth (the
         parser recurses once per level). */
     static std::unique_ptr<juce::XmlElement> parseStateText (const juce::String& text);

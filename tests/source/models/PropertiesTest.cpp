@@ -202,4 +202,37 @@ TEST (SettingsFile, EditorOpensOnAnyFileAndLeavesItUntilASettingChanges)
     }
 }
 
+// JUCE's own PropertiesFile is the reference for the format: what it
+// wrote is read, and a change is written as it would write it.
+TEST (SettingsFile, AChangeIsWrittenAsJucesPropertiesFileWritesIt)
+{
+    TemporaryHome home;
+    const auto options = nrl::Properties::getOptions();
+    {
+        juce::PropertiesFile reference (options);
+        reference.setValue ("LfoEditorExpanded", "1");
+        reference.setValue ("Scale", "1.25");
+        reference.setValue ("ThemeColour", "ffa66643");
+        reference.setValue ("Window", "<window x=\"10\" y=\"20\"/>"); // held as an element
+        ASSERT_TRUE (reference.save());
+    }
+    const auto written = home.settingsFile().loadFileAsString();
+
+    {
+        nrl::Properties properties;
+        EXPECT_EQ (properties.get (UiModel::Scale).toString(), "1.25");
+        EXPECT_EQ (properties.get (juce::Identifier ("Window")).toString(), "<window x=\"10\" y=\"20\"/>");
+        properties.set (UiModel::ThemeColour, "ff425c7f");
+    }
+    const auto ours = home.settingsFile().loadFileAsString();
+
+    ASSERT_TRUE (home.settingsFile().replaceWithText (written));
+    {
+        juce::PropertiesFile reference (options);
+        reference.setValue ("ThemeColour", "ff425c7f");
+        ASSERT_TRUE (reference.save());
+    }
+    EXPECT_EQ (ours, home.settingsFile().loadFileAsString());
+}
+
 } // namespace

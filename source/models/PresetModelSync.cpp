@@ -189,7 +189,7 @@ void PresetModelSync::save (juce::ValueTree& node)
         return;
     }
 
-    tree.setProperty (PresetModel::CurrentPresetName, target.getFileNameWithoutExtension(), nullptr);
+    tree.setProperty (PresetModel::CurrentPresetName, orv::NameUpdateHandler::NameOf (target), nullptr);
     lastSavedPath = target.getFullPathName();
     node.removeProperty (PresetModel::RequestWriteToPath, nullptr);
 
@@ -261,7 +261,7 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
     if (state == nullptr || processor.applyState (*state) == 0)
         return;
 
-    tree.setProperty (PresetModel::CurrentPresetName, file.getFileNameWithoutExtension(), nullptr);
+    tree.setProperty (PresetModel::CurrentPresetName, orv::NameUpdateHandler::NameOf (file), nullptr);
 }
 
 } // namespace nrl

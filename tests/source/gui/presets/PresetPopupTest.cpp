@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <NimbrelFonts.h>
+
 #include "gui/presets/PresetPopup.h"
 #include "gui/presets/PresetTreeViewItem.h"
 #include "kra/gui/GuiTestSupport.h"
@@ -7,6 +9,8 @@
 #include "support/PenHost.h"
 #include "support/PresetLibrary.h"
 #include "support/Snapshots.h"
+
+#include <fstream>
 
 namespace
 {
@@ -211,6 +215,66 @@ TEST (PresetPopup, ShowsTheSelectedPresetAtOnceAndPaintsRows)
     // its square; a closed one's points right: filled at the left middle.
     EXPECT_TRUE (nrltest::sameHue (at (f.row ("a"), 15, 12), normal));
     EXPECT_TRUE (nrltest::sameHue (at (f.row ("user"), 12, 15), normal)) << "closed user folder";
+}
+
+// Rows of names that are no valid UTF-8 show every stray byte in characters
+// that the embedded font draws, and look-alike names read differently.
+TEST (PresetPopup, RowsShowNamesThatAreNoUtf8InFull)
+{
+    // The editor's typeface, as the editor installs it.
+    struct EmbeddedFont
+    {
+        EmbeddedFont()
+        {
+            juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (
+                juce::Typeface::createSystemTypefaceFor (NimbrelFonts::Inconsolata_ttf, (size_t) NimbrelFonts::Inconsolata_ttfSize));
+        }
+
+        ~EmbeddedFont() { juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (nullptr); }
+    } font;
+
+    const std::string names[] = { "caf.nimbrel", "caf\xe9.nimbrel", "\xff\xfe.nimbrel", "a\xff.nimbrel", "a\xfe.nimbrel" };
+    PopupFixture f ({});
+
+    for (const auto& name : names)
+        std::ofstream (f.library.folders.folder.path ({}).string() + "/user/" + name, std::ios::binary) << "<state/>";
+
+    auto user = f.library.node ("user");
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return user.getNumChildren() == (int) std::size (names); }));
+    DirectoryModel::SetDirOpen (user, true);
+    auto& popup = f.open();
+
+    const auto image = nrltest::snapshot (popup);
+    nrltest::writeSnapshot (image, "PresetPopupNamesThatAreNoUtf8");
+
+    // The rightmost column in which the row's name area holds ink, relative
+    // to where the name starts; 0 when it holds none.
+    const auto inkEnd = [&] (const std::string& name)
+    {
+        auto& row = f.row (DirectoryModel::TextOfPath (name));
+        const auto bounds = popup.getLocalArea (&row, row.getLocalBounds());
+        const auto background = image.getPixelAt (bounds.getRight() - 3, bounds.getY() + 2);
+        const auto start = bounds.getX() + std::min (bounds.getWidth(), bounds.getHeight());
+        int end = 0;
+
+        for (int x = start; x < bounds.getRight(); ++x)
+            for (int y = bounds.getY(); y < bounds.getBottom(); ++y)
+                if (! nrltest::sameColour (image.getPixelAt (x, y), background, 40))
+                    end = x - start + 1;
+
+        return end;
+    };
+
+    EXPECT_EQ (f.library.node (DirectoryModel::TextOfPath (names[1]))[orv::NameUpdateHandler::Key].toString(), "caf\\xE9");
+    EXPECT_GT (inkEnd (names[1]), inkEnd (names[0]) + 10) << "the stray byte is drawn after caf";
+    EXPECT_GT (inkEnd (names[2]), 10) << "a name of stray bytes alone is drawn";
+
+    const auto rowImage = [&] (const std::string& name)
+    {
+        auto& row = f.row (DirectoryModel::TextOfPath (name));
+        return image.getClippedImage (popup.getLocalArea (&row, row.getLocalBounds()));
+    };
+    EXPECT_GT (nrltest::differingPixels (rowImage (names[3]), rowImage (names[4])), 0) << "look-alike names read differently";
 }
 
 TEST (PresetPopup, ArrowKeysMoveTheSelection)

@@ -176,7 +176,7 @@ void PresetModelSync::save (juce::ValueTree& node)
         return;
     }
 
-    const auto target = fileOf (path);
+    const auto target = PresetModel::PresetFileFor (fileOf (path));
     juce::MemoryBlock state;
     processor.getStateInformation (state);
 

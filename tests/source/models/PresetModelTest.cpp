@@ -619,6 +619,8 @@ struct SaveCase
     std::function<void (const orvtest::TestFolder&)> layout;
     const char* path;
     juce::String expectedName;
+    // The file written when it is not path itself.
+    const char* written = nullptr;
 };
 
 void PrintTo (const SaveCase& c, std::ostream* os) { *os << c.name; }
@@ -630,7 +632,15 @@ const SaveCase saveCases[] = {
       "user/old.nimbrel",
       "old" },
     { "IntoASubfolderOfTheUserFolder", [] (auto& f) { f.makeFolder ("user/Mine"); }, "user/Mine/mine.nimbrel", "mine" },
-    { "WithoutExtension", [] (auto&) {}, "user/plain", "plain" },
+    // A file without the extension would be no preset at the next start.
+    { "WithoutExtension", [] (auto&) {}, "user/plain", "plain", "user/plain.nimbrel" },
+    { "WithAnotherExtension", [] (auto&) {}, "user/take.2", "take.2", "user/take.2.nimbrel" },
+    { "WithTheExtensionInOtherCase", [] (auto&) {}, "user/Loud.NIMBREL", "Loud.NIMBREL", "user/Loud.NIMBREL.nimbrel" },
+    { "BesideAFileOfTheTypedName",
+      [] (auto& f) { f.write ("user/Mine", "not a preset"); },
+      "user/Mine",
+      "Mine",
+      "user/Mine.nimbrel" },
 };
 
 class PresetModelSave : public ::testing::TestWithParam<SaveCase>
@@ -643,12 +653,12 @@ TEST_P (PresetModelSave, FileHoldsExactlyTheStateAndIsSelected)
     PresetLibrary library (c.layout);
     library.processor.set ({ { "Gain", 0.35f }, { "Amount", 0.6f } });
     const auto state = library.processor.state();
-    const auto target = library.folder.file (c.path);
+    const auto target = library.folder.file (c.written != nullptr ? c.written : c.path);
     const auto folder = target.getParentDirectory();
     const auto existed = target.existsAsFile();
     const auto entriesBefore = folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories);
 
-    library.save (target.getFullPathName());
+    library.save (library.folder.file (c.path).getFullPathName());
 
     EXPECT_EQ (target.loadFileAsString(), state);
     EXPECT_EQ (library.presetName(), c.expectedName);
@@ -682,6 +692,15 @@ TEST_P (PresetModelSave, FileHoldsExactlyTheStateAndIsSelected)
     EXPECT_EQ ((int) parentNode.getProperty (orv::DirectoryModel::TypeKey), orv::DirectoryModel::FolderType);
     EXPECT_EQ (parentNode.getProperty (orv::NameUpdateHandler::Key).toString(), folder.getFileName());
     EXPECT_EQ (library.processor.state(), state);
+
+    // Still there at the next start, under its name.
+    const PresetModel restarted (library.systemFolder(), library.userFolder());
+    const auto listed = findByPath (restarted.getTree(), target);
+    EXPECT_TRUE (listed.isValid()) << orvtest::dumpTree (restarted.getTree());
+    EXPECT_EQ (listed.getProperty (orv::NameUpdateHandler::Key).toString(), c.expectedName);
+
+    if (c.written != nullptr)
+        EXPECT_NE (library.folder.file (c.path).loadFileAsString(), state) << "the path as typed was written";
 }
 
 INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelSave, ::testing::ValuesIn (saveCases),

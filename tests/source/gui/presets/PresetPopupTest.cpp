@@ -290,7 +290,7 @@ TEST (PresetPopup, ArrowKeysMoveTheSelection)
     EXPECT_FALSE (keys.keyPressed (juce::KeyPress ('a'), &popup.getTreeView()));
 }
 
-TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
+TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndSavesAPreset)
 {
     PopupFixture f ({ "system/one.nimbrel" });
     auto& popup = f.open();
@@ -327,17 +327,67 @@ TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
     EXPECT_EQ (f.library.currentName(), "init");
     EXPECT_EQ (f.library.folders.folder.file ("user").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 
-    // Completed after the popup has gone: saved under the very name chosen,
-    // then found by the watcher and selected.
+    // Completed after the popup has gone: saved under the name chosen with
+    // the extension added, then found by the watcher and selected.
     f.host.click (buttonWithText (popup, "save"));
     f.popup.reset();
-    const auto target = f.library.folders.folder.file ("user/mine");
-    f.desktop.finishDialog (target);
+    const auto target = f.library.folders.folder.file ("user/mine.nimbrel");
+    f.desktop.finishDialog (f.library.folders.folder.file ("user/mine"));
     EXPECT_TRUE (target.existsAsFile());
     EXPECT_TRUE (target.loadFileAsString().contains ("Macro_1"));
     EXPECT_EQ (f.library.currentName(), "mine");
-    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine"); }));
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine.nimbrel"); }));
     EXPECT_TRUE (f.library.alerts.empty());
+    EXPECT_TRUE (f.desktop.questions.empty()) << "nothing was in the way";
+}
+
+// The dialog asks about the name as typed; the preset that the added
+// extension names is asked about once the dialog has ended.
+TEST (PresetPopup, SaveAsksBeforeReplacingThePresetThatTheExtensionNames)
+{
+    const struct
+    {
+        const char* name;
+        const char* chosen;
+        bool asked;
+        bool overwrite;
+        bool written;
+    } cases[] = {
+        { "DeclinedLeavesThePreset", "user/Mine", true, false, false },
+        { "AcceptedReplacesIt", "user/Mine", true, true, true },
+        { "WithTheExtensionTheDialogHasAsked", "user/Mine.nimbrel", false, false, true },
+        { "NothingInTheWay", "user/Other", false, false, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PopupFixture f ({});
+        const auto existing = f.library.folders.folder.write ("user/Mine.nimbrel", "<state/>");
+        auto& popup = f.open();
+        f.library.data.getParameter ("Macro_1")->setValueNotifyingHost (0.25f);
+        const auto target = PresetModel::PresetFileFor (f.library.folders.folder.file (c.chosen));
+
+        f.host.click (buttonWithText (popup, "save"));
+        f.desktop.finishDialog (f.library.folders.folder.file (c.chosen));
+        ASSERT_EQ (f.desktop.questions.size(), c.asked ? 1u : 0u);
+
+        if (c.asked)
+        {
+            const auto& question = f.desktop.questions[0];
+            EXPECT_EQ (question.title, "File already exists");
+            EXPECT_TRUE (question.message.contains (existing.getFullPathName())) << question.message;
+            EXPECT_EQ (question.yes, "Overwrite");
+            EXPECT_EQ (question.no, "Cancel");
+            EXPECT_EQ (existing.loadFileAsString(), "<state/>") << "nothing written before the answer";
+            f.desktop.answer (c.overwrite);
+        }
+
+        EXPECT_EQ (target.loadFileAsString().contains ("Macro_1"), c.written);
+        EXPECT_EQ (f.library.currentName(), c.written ? target.getFileNameWithoutExtension() : juce::String ("init"));
+        EXPECT_FALSE (f.library.tree().hasProperty (PresetModel::RequestWriteToPath));
+        EXPECT_FALSE (f.library.folders.folder.file (c.chosen).withFileExtension ({}).existsAsFile()) << "nothing under the name as typed";
+    }
 }
 
 TEST (PresetPopup, FolderButtonCreatesTheUserFolderBeforeRevealingIt)

@@ -90,6 +90,15 @@ std::string DirectoryModel::BytesOfPath (const juce::String& text)
 
 juce::String DirectoryModel::ReadableText (const juce::String& text)
 {
+    // Most names hold no escaped byte: those are shared, not copied.
+    auto escaped = false;
+
+    for (auto c = text.getCharPointer(); ! escaped && ! c.isEmpty(); ++c)
+        escaped = isEscapedByte (*c);
+
+    if (! escaped)
+        return text;
+
     juce::String readable;
 
     for (auto c : text)

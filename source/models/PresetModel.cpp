@@ -83,6 +83,14 @@ juce::File PresetModel::GetUserPresetDirectory()
    #endif
 }
 
+juce::File PresetModel::PresetFileFor (const juce::File& chosen)
+{
+    if (chosen == juce::File() || chosen.getFileExtension() == PresetFileExtension)
+        return chosen;
+
+    return chosen.getSiblingFile (chosen.getFileName() + PresetFileExtension);
+}
+
 bool PresetModel::isFileSuitable (const juce::File& file) const
 {
     return file.getFileExtension() == PresetFileExtension;

@@ -35,6 +35,11 @@ public:
     static juce::File GetSystemPresetDirectory();
     static juce::File GetUserPresetDirectory();
 
+    /** The file that a save to chosen writes: chosen itself when it has the
+        preset extension, else chosen with the extension added, since a file
+        without it would be left out at the next scan. */
+    static juce::File PresetFileFor (const juce::File& chosen);
+
     bool isFileSuitable (const juce::File& file) const override;
     bool isDirectorySuitable (const juce::File& folder) const override;
 

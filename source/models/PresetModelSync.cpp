@@ -151,7 +151,7 @@ void PresetModelSync::save (juce::ValueTree& node)
         return;
     }
 
-    const auto target = fileOf (path);
+    const auto target = PresetModel::PresetFileFor (fileOf (path));
     juce::MemoryBlock state;
     processor.getStateInformation (state);
 
@@ -164,7 +164,7 @@ void PresetModelSync::save (juce::ValueTree& node)
         return;
     }
 
-    tree.setProperty (PresetModel::CurrentPresetName, target.getFileNameWithoutExtension(), nullptr);
+    tree.setProperty (PresetModel::CurrentPresetName, orv::NameUpdateHandler::NameOf (target), nullptr);
     lastSavedPath = target.getFullPathName();
     node.removeProperty (PresetModel::RequestWriteToPath, nullptr);
 
@@ -239,7 +239,7 @@ void PresetModelSync::onTreeSelectionChanged (juce::ValueTree node)
     if (state == nullptr || processor.applyState (*state) == 0)
         return;
 
-    tree.setProperty (PresetModel::CurrentPresetName, file.getFileNameWithoutExtension(), nullptr);
+    tree.setProperty (PresetModel::CurrentPresetName, orv::NameUpdateHandler::NameOf (file), nullptr);
 }
 
 } // namespace nrl

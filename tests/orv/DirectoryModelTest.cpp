@@ -3,6 +3,8 @@
 #include "orv/TestFolder.h"
 #include "orv/TreeDump.h"
 
+#include <set>
+
 namespace
 {
 using orv::DirectoryModel;
@@ -201,30 +203,41 @@ TEST (DirectoryModelNodes, FindOrCreateByPath)
     EXPECT_FALSE (orv::DirectoryTree().internalGetValueTreeAt (root, true).isValid());
 }
 
-TEST (DirectoryModelNames, PathBytesThatAreNoUtf8ReadWithReplacementCharacters)
+// Each byte that is no part of valid UTF-8 is kept as a character of its
+// own, so that the bytes come back and names differing only there differ.
+TEST (DirectoryModelNames, PathBytesThatAreNoUtf8KeepTheirBytes)
 {
     const struct
     {
         std::string bytes;
-        const char* text;
+        const char* readable;
         bool valid;
     } cases[] = {
         { "plain/name.nimbrel", "plain/name.nimbrel", true },
         { "caf\xc3\xa9 \xf0\x9f\x8e\xb9", "caf\xc3\xa9 \xf0\x9f\x8e\xb9", true },
-        { "caf\xe9.nimbrel", "caf\xef\xbf\xbd.nimbrel", false },         // Latin-1
-        { "a\x80" "b", "a\xef\xbf\xbd" "b", false },                          // lone continuation byte
-        { "a\xe2\x82", "a\xef\xbf\xbd\xef\xbf\xbd", false },            // cut short
-        { "\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd", false },              // overlong "/"
-        { "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", false }, // surrogate
-        { "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", false }, // past U+10FFFF
+        { "a\xef\xbf\xbd.nimbrel", "a\xef\xbf\xbd.nimbrel", true },       // a real U+FFFD
+        { "caf\xe9.nimbrel", "caf\\xE9.nimbrel", false },                    // Latin-1
+        { "a\x80" "b", "a\\x80b", false },                                    // lone continuation byte
+        { "a\xe2\x82", "a\\xE2\\x82", false },                              // cut short
+        { "\xc0\xaf", "\\xC0\\xAF", false },                                // overlong "/"
+        { "\xed\xa0\x80", "\\xED\\xA0\\x80", false },                      // surrogate
+        { "\xed\xb3\xbf", "\\xED\\xB3\\xBF", false },                      // the escape of 0xff, written out
+        { "\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80", false },            // past U+10FFFF
     };
+
+    std::set<juce::String> texts;
 
     for (const auto& c : cases)
     {
         bool valid = ! c.valid;
-        EXPECT_EQ (DirectoryModel::TextOfPath (c.bytes, &valid), juce::String::fromUTF8 (c.text)) << c.text;
-        EXPECT_EQ (valid, c.valid) << c.text;
+        const auto text = DirectoryModel::TextOfPath (c.bytes, &valid);
+        EXPECT_EQ (valid, c.valid) << c.readable;
+        EXPECT_EQ (DirectoryModel::ReadableText (text), juce::String::fromUTF8 (c.readable));
+        EXPECT_EQ (DirectoryModel::BytesOfPath (text), c.bytes) << c.readable;
+        EXPECT_TRUE (texts.insert (text).second) << "two paths read alike: " << c.readable;
     }
+
+    EXPECT_NE (DirectoryModel::TextOfPath ("a\xff"), DirectoryModel::TextOfPath ("a\xfe"));
 }
 
 TEST (DirectoryModelNodes, OnlyFoldersOpen)

@@ -9,8 +9,8 @@
 namespace nrltest
 {
 /** Desktop services of the test's own, in use while it lives: a save
-    dialog that waits until the test ends it, and a record of the folders
-    revealed and the addresses opened. */
+    dialog and questions that wait until the test ends them, and a record
+    of the folders revealed and the addresses opened. */
 class FakeDesktop : public nrl::DesktopServices
 {
 public:
@@ -19,6 +19,12 @@ public:
         chooser.reset();
         dialogs.push_back (dialog);
         pending = std::move (done);
+    }
+
+    void ask (const Question& question, AnswerCallback answered) override
+    {
+        questions.push_back (question);
+        pendingAnswer = std::move (answered);
     }
 
     void revealToUser (const juce::File& folder) override { revealed.push_back (folder); }
@@ -33,7 +39,18 @@ public:
         done (chosen);
     }
 
+    /** Answers the open question. */
+    void answer (bool yes)
+    {
+        auto answered = std::move (pendingAnswer);
+        pendingAnswer = nullptr;
+        ASSERT_TRUE (answered != nullptr) << "no question open";
+        answered (yes);
+    }
+
     std::vector<SaveDialog> dialogs;
+    std::vector<Question> questions;
+    AnswerCallback pendingAnswer;
     SaveCallback pending;
     std::vector<juce::File> revealed;
     std::vector<juce::String> opened;

@@ -36,7 +36,7 @@ juce::String DirectoryModel::TextOfPath (const std::string& bytes, bool* valid)
 
         if (! ok)
         {
-            text.push_back (0xfffd);
+            text.push_back (EscapedByteBase + lead);
             allValid = false;
             ++i;
             continue;
@@ -58,12 +58,66 @@ juce::String DirectoryModel::TextOfPath (const std::string& bytes, bool* valid)
     return juce::String (juce::CharPointer_UTF32 (text.data()));
 }
 
+namespace
+{
+    bool isEscapedByte (juce::juce_wchar c)
+    {
+        return c >= DirectoryModel::EscapedByteBase + 0x80 && c <= DirectoryModel::EscapedByteBase + 0xff;
+    }
+} // namespace
+
+std::string DirectoryModel::BytesOfPath (const juce::String& text)
+{
+    std::string bytes;
+    bytes.reserve (text.getNumBytesAsUTF8());
+
+    for (auto c : text)
+    {
+        if (isEscapedByte (c))
+        {
+            bytes.push_back ((char) (c - EscapedByteBase));
+            continue;
+        }
+
+        char sequence[4];
+        const auto length = juce::CharPointer_UTF8 (sequence).getBytesRequiredFor (c);
+        juce::CharPointer_UTF8 (sequence).write (c);
+        bytes.append (sequence, length);
+    }
+
+    return bytes;
+}
+
+juce::String DirectoryModel::ReadableText (const juce::String& text)
+{
+    // Most names hold no escaped byte: those are shared, not copied.
+    auto escaped = false;
+
+    for (auto c = text.getCharPointer(); ! escaped && ! c.isEmpty(); ++c)
+        escaped = isEscapedByte (*c);
+
+    if (! escaped)
+        return text;
+
+    juce::String readable;
+
+    for (auto c : text)
+    {
+        if (isEscapedByte (c))
+            readable << "\\x" << juce::String::toHexString ((int) (c - EscapedByteBase)).toUpperCase();
+        else
+            readable << juce::String::charToString (c);
+    }
+
+    return readable;
+}
+
 std::string DirectoryModel::RealPathOf (const juce::ValueTree& node)
 {
     if (const auto* real = node.getProperty (RealPathKey).getBinaryData())
         return { static_cast<const char*> (real->getData()), real->getSize() };
 
-    return node.getProperty (PathUpdateHandler::Key).toString().toStdString();
+    return BytesOfPath (node.getProperty (PathUpdateHandler::Key).toString());
 }
 
 void DirectoryModel::SetRealPath (juce::ValueTree node, const std::string& bytes)

@@ -25,17 +25,31 @@ public:
 
     /** "real_path": set only on a node whose entry's path is no valid UTF-8,
         holding that path as the file system gives it (binary). Its "path"
-        and names then carry replacement characters (U+FFFD) instead. */
+        and node type then carry the invalid bytes escaped (TextOfPath). */
     static const juce::Identifier RealPathKey;
 
     /** A path's bytes read as UTF-8, each byte that is no part of a valid
-        sequence replaced by U+FFFD; valid tells whether none was. */
+        sequence (0x80 to 0xFF) written as the lone surrogate U+DC00 + byte,
+        which no valid UTF-8 decodes to: names that differ only in such bytes
+        stay apart from each other and from every valid name, and BytesOfPath
+        gives the bytes back. valid tells whether no byte was escaped. */
     static juce::String TextOfPath (const std::string& bytes, bool* valid = nullptr);
+    /** The bytes of a path that TextOfPath read: the inverse of it. */
+    static std::string BytesOfPath (const juce::String& text);
+    /** The text to show for a name that TextOfPath read: each escaped byte
+        as a backslash, "x" and two upper-case hex digits, which any font can
+        draw (U+FFFD is not in every font, and would make names that differ
+        in such bytes look alike). */
+    static juce::String ReadableText (const juce::String& text);
     /** Where the node's entry really is: its "real_path", else its "path". */
     static std::string RealPathOf (const juce::ValueTree& node);
     /** Records the entry's real path on its node when it differs from the
         text of that path. */
     static void SetRealPath (juce::ValueTree node, const std::string& bytes);
+
+    /** Plus a byte, the character that stands for that byte in a path that
+        is no valid UTF-8 (TextOfPath). */
+    static constexpr juce::juce_wchar EscapedByteBase = 0xdc00;
 
     static constexpr int FolderType = 1;
     /** Anything that is not a folder, also entries that cannot be examined. */

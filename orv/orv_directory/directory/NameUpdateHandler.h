@@ -8,6 +8,10 @@ class NameUpdateHandler final : public DirectoryModel::IUpdateHandler
 public:
     static const juce::Identifier Key;
 
+    /** The name shown for a file: its name without extension, readable
+        (DirectoryModel::ReadableText). */
+    static juce::String NameOf (const juce::File& file);
+
     void onAdd (juce::ValueTree node, juce::File file) override;
     void onModify (juce::ValueTree node, juce::File file) override;
 };

@@ -18,6 +18,20 @@ public:
         });
     }
 
+    void ask (const Question& question, AnswerCallback answered) override
+    {
+        juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon,
+                                            question.title,
+                                            question.message,
+                                            question.yes,
+                                            question.no,
+                                            nullptr,
+                                            juce::ModalCallbackFunction::create ([answered = std::move (answered)] (int result)
+                                            {
+                                                answered (result != 0);
+                                            }));
+    }
+
     void revealToUser (const juce::File& folder) override { folder.revealToUser(); }
     void openUrl (const juce::URL& url) override { url.launchInDefaultBrowser(); }
 };

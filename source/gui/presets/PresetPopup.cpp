@@ -85,9 +85,34 @@ void PresetPopup::savePreset (std::unique_ptr<juce::FileChooser>& chooser, IComp
                                                    | juce::FileBrowserComponent::warnAboutOverwriting };
 
     // Holds the tree itself: the dialog may end after the popup has closed.
-    DesktopServices::get().launchSaveDialog (chooser, dialog, [tree = data.getPresetModel()] (const juce::File& file) mutable
+    DesktopServices::get().launchSaveDialog (chooser, dialog, [tree = data.getPresetModel()] (const juce::File& file)
     {
-        tree.setProperty (PresetModel::RequestWriteToPath, file.getFullPathName(), nullptr);
+        auto request = [tree] (const juce::String& path) mutable
+        {
+            tree.setProperty (PresetModel::RequestWriteToPath, path, nullptr);
+        };
+
+        // The dialog asked about the name as typed; a preset that the added
+        // extension would replace is asked about here, as the dialog asks.
+        const auto target = PresetModel::PresetFileFor (file);
+
+        if (target == file || ! target.exists())
+        {
+            request (file.getFullPathName());
+            return;
+        }
+
+        const DesktopServices::Question question { TRANS ("File already exists"),
+                                                   TRANS ("There's already a file called: FLNM").replace ("FLNM", target.getFullPathName())
+                                                       + "\n\n" + TRANS ("Are you sure you want to overwrite it?"),
+                                                   TRANS ("Overwrite"),
+                                                   TRANS ("Cancel") };
+
+        // Declining is cancelling: the empty request saves nothing.
+        DesktopServices::get().ask (question, [request, path = file.getFullPathName()] (bool overwrite) mutable
+        {
+            request (overwrite ? path : juce::String());
+        });
     });
 }
 

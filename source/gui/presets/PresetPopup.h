@@ -20,10 +20,11 @@ public:
     explicit PresetPopup (IComponentData& data);
     ~PresetPopup() override;
 
-    /** Opens the save dialog in chooser; the chosen path (as chosen, without
-        an added extension) becomes the preset tree's save request, a
-        cancelled dialog an empty request, which saves nothing. Asks before
-        replacing an existing file. */
+    /** Opens the save dialog in chooser; the chosen path becomes the preset
+        tree's save request (the preset model adds the preset extension when
+        it lacks it), a cancelled dialog an empty request, which saves
+        nothing. Asks before replacing an existing file, also one that the
+        added extension names. */
     static void savePreset (std::unique_ptr<juce::FileChooser>& chooser, IComponentData& data);
     /** Asks the preset model to reset every parameter and name it "init". */
     static void loadInitPreset (IComponentData& data);

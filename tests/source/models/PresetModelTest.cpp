@@ -440,17 +440,18 @@ TEST (PresetModelLoadAgain, AFifoLoadsNothingAndNeverBlocks)
     }
 }
 
-// File names that are no valid UTF-8 are listed under their names with
-// replacement characters, and load from their real paths; so are those
+// A preset setting the gain, under a path given as bytes.
+void writeRaw (const orvtest::TestFolder& f, const std::string& relative, float gain)
+{
+    std::ofstream out (f.path ({}).string() + "/" + relative, std::ios::binary);
+    out << stateText ({ { "Gain", gain } });
+}
+
+// File names that are no valid UTF-8 are listed under readable names, with
+// each stray byte written out, and load from their real paths; so are those
 // that appear later, which also go again when deleted.
 TEST (PresetModelLoadAgain, NamesThatAreNoUtf8AreListedAndLoad)
 {
-    const auto writeRaw = [] (const orvtest::TestFolder& f, const std::string& relative, float gain)
-    {
-        std::ofstream out (f.path ({}).string() + "/" + relative, std::ios::binary);
-        out << stateText ({ { "Gain", gain } });
-    };
-
     PresetLibrary library ([&] (auto& f)
     {
         f.makeFolder ("user");
@@ -466,10 +467,10 @@ TEST (PresetModelLoadAgain, NamesThatAreNoUtf8AreListedAndLoad)
         const char* shown;
         float gain;
     } cases[] = {
-        { "caf\xe9.nimbrel", "caf\xef\xbf\xbd", 0.2f },
-        { "d\xe9j\xe0/bad\xff\xfe.nimbrel", "bad\xef\xbf\xbd\xef\xbf\xbd", 0.3f },
+        { "caf\xe9.nimbrel", "caf\\xE9", 0.2f },
+        { "d\xe9j\xe0/bad\xff\xfe.nimbrel", "bad\\xFF\\xFE", 0.3f },
         { "ok \xc3\xa9.nimbrel", "ok \xc3\xa9", 0.4f },
-        { "late\x80.nimbrel", "late\xef\xbf\xbd", 0.5f },
+        { "late\x80.nimbrel", "late\\x80", 0.5f },
     };
 
     writeRaw (library.folder, std::string ("user/") + cases[3].raw, cases[3].gain);
@@ -507,6 +508,99 @@ TEST (PresetModelLoadAgain, NamesThatAreNoUtf8AreListedAndLoad)
     EXPECT_TRUE (orvtest::pumpUntil ([&] { return ! nodeNamed (cases[3].shown).isValid(); }));
 }
 
+// Names that differ only in bytes that are no UTF-8, or in such a byte and
+// a real U+FFFD, are different files: each keeps a node of its own, from the
+// scan and from the watcher alike, loads its own file and goes alone.
+TEST (PresetModelLoadAgain, NamesDifferingInBytesThatAreNoUtf8StayApart)
+{
+    const struct
+    {
+        const char* raw;
+        const char* shown;
+        float gain;
+        bool late;
+    } cases[] = {
+        { "a\xff.nimbrel", "a\\xFF", 0.1f, false },
+        { "a\xfe.nimbrel", "a\\xFE", 0.2f, false },
+        { "a\xef\xbf\xbd.nimbrel", "a\xef\xbf\xbd", 0.3f, false },
+        { "b\xff.nimbrel", "b\\xFF", 0.4f, false },
+        { "b\xfe.nimbrel", "b\\xFE", 0.5f, false },
+        { "c\xff.nimbrel", "c\\xFF", 0.6f, true },
+        { "c\xfe.nimbrel", "c\\xFE", 0.7f, true },
+    };
+
+    PresetLibrary library ([&] (auto& f)
+    {
+        f.makeFolder ("user");
+
+        for (const auto& c : cases)
+            if (! c.late)
+                writeRaw (f, std::string ("user/") + c.raw, c.gain);
+    });
+
+    for (const auto& c : cases)
+        if (c.late)
+            writeRaw (library.folder, std::string ("user/") + c.raw, c.gain);
+
+    const auto user = library.tree().getChildWithName ("user");
+    const auto names = [&]
+    {
+        std::set<juce::String> found;
+
+        for (const auto& child : user)
+            found.insert (child.getProperty (orv::NameUpdateHandler::Key).toString());
+
+        return found;
+    };
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return user.getNumChildren() == (int) std::size (cases); }))
+        << orvtest::dumpTree (user);
+    EXPECT_EQ (names().size(), std::size (cases)) << "each row reads differently";
+
+    const auto nodeOf = [&] (const char* raw)
+    {
+        for (const auto& child : user)
+            if (orv::DirectoryModel::RealPathOf (child) == library.userFolder().getFullPathName().toStdString() + "/" + raw)
+                return child;
+
+        return juce::ValueTree();
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.shown);
+        auto node = nodeOf (c.raw);
+        ASSERT_TRUE (node.isValid()) << orvtest::dumpTree (user);
+        EXPECT_EQ (node.getProperty (orv::NameUpdateHandler::Key).toString(), juce::String::fromUTF8 (c.shown));
+
+        node.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+        EXPECT_FLOAT_EQ (library.processor.value ("Gain"), c.gain);
+        EXPECT_EQ (library.presetName(), juce::String::fromUTF8 (c.shown));
+    }
+
+    // Deleted or renamed on disk: that file's node goes, its look-alike stays.
+    const auto raw = [&] (const char* name) { return library.folder.path ({}).string() + "/user/" + name; };
+    std::filesystem::remove (raw ("b\xfe.nimbrel"));
+    std::filesystem::rename (raw ("c\xfe.nimbrel"), raw ("d\xfe.nimbrel"));
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return ! nodeOf ("b\xfe.nimbrel").isValid() && nodeOf ("d\xfe.nimbrel").isValid(); }))
+        << orvtest::dumpTree (user);
+    EXPECT_FALSE (nodeOf ("c\xfe.nimbrel").isValid());
+    EXPECT_EQ (user.getNumChildren(), (int) std::size (cases) - 1);
+
+    for (const auto* kept : { "b\xff.nimbrel", "c\xff.nimbrel" })
+    {
+        auto node = nodeOf (kept);
+        ASSERT_TRUE (node.isValid()) << kept;
+        library.processor.set ({ { "Gain", 0.0f } });
+        node.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+        EXPECT_FLOAT_EQ (library.processor.value ("Gain"), kept[0] == 'b' ? 0.4f : 0.6f);
+    }
+
+    auto renamed = nodeOf ("d\xfe.nimbrel");
+    renamed.setProperty (SelectionModel::RequestSelectionKey, true, nullptr);
+    EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.7f);
+    EXPECT_EQ (library.presetName(), "d\\xFE");
+}
+
 // FIFOs that appear later are no presets either; the watcher leaves them out.
 TEST (PresetModelWatching, FifosThatAppearAreLeftOut)
 {
@@ -525,6 +619,8 @@ struct SaveCase
     std::function<void (const orvtest::TestFolder&)> layout;
     const char* path;
     juce::String expectedName;
+    // The file written when it is not path itself.
+    const char* written = nullptr;
 };
 
 void PrintTo (const SaveCase& c, std::ostream* os) { *os << c.name; }
@@ -536,7 +632,15 @@ const SaveCase saveCases[] = {
       "user/old.nimbrel",
       "old" },
     { "IntoASubfolderOfTheUserFolder", [] (auto& f) { f.makeFolder ("user/Mine"); }, "user/Mine/mine.nimbrel", "mine" },
-    { "WithoutExtension", [] (auto&) {}, "user/plain", "plain" },
+    // A file without the extension would be no preset at the next start.
+    { "WithoutExtension", [] (auto&) {}, "user/plain", "plain", "user/plain.nimbrel" },
+    { "WithAnotherExtension", [] (auto&) {}, "user/take.2", "take.2", "user/take.2.nimbrel" },
+    { "WithTheExtensionInOtherCase", [] (auto&) {}, "user/Loud.NIMBREL", "Loud.NIMBREL", "user/Loud.NIMBREL.nimbrel" },
+    { "BesideAFileOfTheTypedName",
+      [] (auto& f) { f.write ("user/Mine", "not a preset"); },
+      "user/Mine",
+      "Mine",
+      "user/Mine.nimbrel" },
 };
 
 class PresetModelSave : public ::testing::TestWithParam<SaveCase>
@@ -549,12 +653,12 @@ TEST_P (PresetModelSave, FileHoldsExactlyTheStateAndIsSelected)
     PresetLibrary library (c.layout);
     library.processor.set ({ { "Gain", 0.35f }, { "Amount", 0.6f } });
     const auto state = library.processor.state();
-    const auto target = library.folder.file (c.path);
+    const auto target = library.folder.file (c.written != nullptr ? c.written : c.path);
     const auto folder = target.getParentDirectory();
     const auto existed = target.existsAsFile();
     const auto entriesBefore = folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories);
 
-    library.save (target.getFullPathName());
+    library.save (library.folder.file (c.path).getFullPathName());
 
     EXPECT_EQ (target.loadFileAsString(), state);
     EXPECT_EQ (library.presetName(), c.expectedName);
@@ -588,6 +692,15 @@ TEST_P (PresetModelSave, FileHoldsExactlyTheStateAndIsSelected)
     EXPECT_EQ ((int) parentNode.getProperty (orv::DirectoryModel::TypeKey), orv::DirectoryModel::FolderType);
     EXPECT_EQ (parentNode.getProperty (orv::NameUpdateHandler::Key).toString(), folder.getFileName());
     EXPECT_EQ (library.processor.state(), state);
+
+    // Still there at the next start, under its name.
+    const PresetModel restarted (library.systemFolder(), library.userFolder());
+    const auto listed = findByPath (restarted.getTree(), target);
+    EXPECT_TRUE (listed.isValid()) << orvtest::dumpTree (restarted.getTree());
+    EXPECT_EQ (listed.getProperty (orv::NameUpdateHandler::Key).toString(), c.expectedName);
+
+    if (c.written != nullptr)
+        EXPECT_NE (library.folder.file (c.path).loadFileAsString(), state) << "the path as typed was written";
 }
 
 INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelSave, ::testing::ValuesIn (saveCases),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <NimbrelFonts.h>
+
 #include "gui/presets/PresetPopup.h"
 #include "gui/presets/PresetTreeViewItem.h"
 #include "kra/gui/GuiTestSupport.h"
@@ -7,6 +9,8 @@
 #include "support/PenHost.h"
 #include "support/PresetLibrary.h"
 #include "support/Snapshots.h"
+
+#include <fstream>
 
 namespace
 {
@@ -213,6 +217,66 @@ TEST (PresetPopup, ShowsTheSelectedPresetAtOnceAndPaintsRows)
     EXPECT_TRUE (nrltest::sameHue (at (f.row ("user"), 12, 15), normal)) << "closed user folder";
 }
 
+// Rows of names that are no valid UTF-8 show every stray byte in characters
+// that the embedded font draws, and look-alike names read differently.
+TEST (PresetPopup, RowsShowNamesThatAreNoUtf8InFull)
+{
+    // The editor's typeface, as the editor installs it.
+    struct EmbeddedFont
+    {
+        EmbeddedFont()
+        {
+            juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (
+                juce::Typeface::createSystemTypefaceFor (NimbrelFonts::Inconsolata_ttf, (size_t) NimbrelFonts::Inconsolata_ttfSize));
+        }
+
+        ~EmbeddedFont() { juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (nullptr); }
+    } font;
+
+    const std::string names[] = { "caf.nimbrel", "caf\xe9.nimbrel", "\xff\xfe.nimbrel", "a\xff.nimbrel", "a\xfe.nimbrel" };
+    PopupFixture f ({});
+
+    for (const auto& name : names)
+        std::ofstream (f.library.folders.folder.path ({}).string() + "/user/" + name, std::ios::binary) << "<state/>";
+
+    auto user = f.library.node ("user");
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return user.getNumChildren() == (int) std::size (names); }));
+    DirectoryModel::SetDirOpen (user, true);
+    auto& popup = f.open();
+
+    const auto image = nrltest::snapshot (popup);
+    nrltest::writeSnapshot (image, "PresetPopupNamesThatAreNoUtf8");
+
+    // The rightmost column in which the row's name area holds ink, relative
+    // to where the name starts; 0 when it holds none.
+    const auto inkEnd = [&] (const std::string& name)
+    {
+        auto& row = f.row (DirectoryModel::TextOfPath (name));
+        const auto bounds = popup.getLocalArea (&row, row.getLocalBounds());
+        const auto background = image.getPixelAt (bounds.getRight() - 3, bounds.getY() + 2);
+        const auto start = bounds.getX() + std::min (bounds.getWidth(), bounds.getHeight());
+        int end = 0;
+
+        for (int x = start; x < bounds.getRight(); ++x)
+            for (int y = bounds.getY(); y < bounds.getBottom(); ++y)
+                if (! nrltest::sameColour (image.getPixelAt (x, y), background, 40))
+                    end = x - start + 1;
+
+        return end;
+    };
+
+    EXPECT_EQ (f.library.node (DirectoryModel::TextOfPath (names[1]))[orv::NameUpdateHandler::Key].toString(), "caf\\xE9");
+    EXPECT_GT (inkEnd (names[1]), inkEnd (names[0]) + 10) << "the stray byte is drawn after caf";
+    EXPECT_GT (inkEnd (names[2]), 10) << "a name of stray bytes alone is drawn";
+
+    const auto rowImage = [&] (const std::string& name)
+    {
+        auto& row = f.row (DirectoryModel::TextOfPath (name));
+        return image.getClippedImage (popup.getLocalArea (&row, row.getLocalBounds()));
+    };
+    EXPECT_GT (nrltest::differingPixels (rowImage (names[3]), rowImage (names[4])), 0) << "look-alike names read differently";
+}
+
 TEST (PresetPopup, ArrowKeysMoveTheSelection)
 {
     PopupFixture f ({ "system/one.nimbrel" });
@@ -226,7 +290,7 @@ TEST (PresetPopup, ArrowKeysMoveTheSelection)
     EXPECT_FALSE (keys.keyPressed (juce::KeyPress ('a'), &popup.getTreeView()));
 }
 
-TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
+TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndSavesAPreset)
 {
     PopupFixture f ({ "system/one.nimbrel" });
     auto& popup = f.open();
@@ -263,17 +327,67 @@ TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
     EXPECT_EQ (f.library.currentName(), "init");
     EXPECT_EQ (f.library.folders.folder.file ("user").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 
-    // Completed after the popup has gone: saved under the very name chosen,
-    // then found by the watcher and selected.
+    // Completed after the popup has gone: saved under the name chosen with
+    // the extension added, then found by the watcher and selected.
     f.host.click (buttonWithText (popup, "save"));
     f.popup.reset();
-    const auto target = f.library.folders.folder.file ("user/mine");
-    f.desktop.finishDialog (target);
+    const auto target = f.library.folders.folder.file ("user/mine.nimbrel");
+    f.desktop.finishDialog (f.library.folders.folder.file ("user/mine"));
     EXPECT_TRUE (target.existsAsFile());
     EXPECT_TRUE (target.loadFileAsString().contains ("Macro_1"));
     EXPECT_EQ (f.library.currentName(), "mine");
-    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine"); }));
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine.nimbrel"); }));
     EXPECT_TRUE (f.library.alerts.empty());
+    EXPECT_TRUE (f.desktop.questions.empty()) << "nothing was in the way";
+}
+
+// The dialog asks about the name as typed; the preset that the added
+// extension names is asked about once the dialog has ended.
+TEST (PresetPopup, SaveAsksBeforeReplacingThePresetThatTheExtensionNames)
+{
+    const struct
+    {
+        const char* name;
+        const char* chosen;
+        bool asked;
+        bool overwrite;
+        bool written;
+    } cases[] = {
+        { "DeclinedLeavesThePreset", "user/Mine", true, false, false },
+        { "AcceptedReplacesIt", "user/Mine", true, true, true },
+        { "WithTheExtensionTheDialogHasAsked", "user/Mine.nimbrel", false, false, true },
+        { "NothingInTheWay", "user/Other", false, false, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PopupFixture f ({});
+        const auto existing = f.library.folders.folder.write ("user/Mine.nimbrel", "<state/>");
+        auto& popup = f.open();
+        f.library.data.getParameter ("Macro_1")->setValueNotifyingHost (0.25f);
+        const auto target = PresetModel::PresetFileFor (f.library.folders.folder.file (c.chosen));
+
+        f.host.click (buttonWithText (popup, "save"));
+        f.desktop.finishDialog (f.library.folders.folder.file (c.chosen));
+        ASSERT_EQ (f.desktop.questions.size(), c.asked ? 1u : 0u);
+
+        if (c.asked)
+        {
+            const auto& question = f.desktop.questions[0];
+            EXPECT_EQ (question.title, "File already exists");
+            EXPECT_TRUE (question.message.contains (existing.getFullPathName())) << question.message;
+            EXPECT_EQ (question.yes, "Overwrite");
+            EXPECT_EQ (question.no, "Cancel");
+            EXPECT_EQ (existing.loadFileAsString(), "<state/>") << "nothing written before the answer";
+            f.desktop.answer (c.overwrite);
+        }
+
+        EXPECT_EQ (target.loadFileAsString().contains ("Macro_1"), c.written);
+        EXPECT_EQ (f.library.currentName(), c.written ? target.getFileNameWithoutExtension() : juce::String ("init"));
+        EXPECT_FALSE (f.library.tree().hasProperty (PresetModel::RequestWriteToPath));
+        EXPECT_FALSE (f.library.folders.folder.file (c.chosen).withFileExtension ({}).existsAsFile()) << "nothing under the name as typed";
+    }
 }
 
 TEST (PresetPopup, FolderButtonCreatesTheUserFolderBeforeRevealingIt)

@@ -652,7 +652,6 @@ const SaveCase saveCases[] = {
       "user/old.nimbrel",
       "old" },
     { "IntoASubfolderOfTheUserFolder", [] (auto& f) { f.makeFolder ("user/Mine"); }, "user/Mine/mine.nimbrel", "mine" },
-    { "WithoutExtension", [] (auto&) {}, "user/plain", "plain" },
 };
 
 class PresetModelSave : public ::testing::TestWithParam<SaveCase>
@@ -881,6 +880,23 @@ TEST (PresetModelSaveTrace, ConcurrentSavesIntoOneFolder)
         EXPECT_EQ (folder.file (name).loadFileAsString(), name + " 199" + juce::String::repeatedString ("x", 4199));
 
     EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 2);
+}
+
+// A save to a path without the preset extension writes that exact file,
+// which is no preset: it is not listed, as it would not be after a restart.
+TEST (PresetModelSaveRequest, WithoutExtensionIsWrittenAndNotListed)
+{
+    PresetLibrary library;
+    const auto state = library.processor.state();
+    const auto target = library.folder.file ("user/plain");
+
+    library.save (target.getFullPathName());
+    const auto last = library.folder.write ("user/last.nimbrel", "<state/>");
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), last).isValid(); }));
+
+    EXPECT_EQ (target.loadFileAsString(), state);
+    EXPECT_EQ (library.presetName(), "plain");
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[last.nimbrel]]");
 }
 
 TEST (PresetModelSaveRequest, EmptyPathOnlyRemovesItself)

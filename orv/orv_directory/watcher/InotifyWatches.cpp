@@ -178,11 +178,8 @@ void InotifyWatches::addTree (WatchId watchId, Watch& watch, const std::string& 
     if (lock != nullptr)
         lock->unlock();
 
-    FolderWalk::walk (base + relativeFolder, true,
-                      [&] (const std::filesystem::path& entry, bool isDirectory)
+    const auto visit = [&] (std::size_t, const std::filesystem::path& entry, bool isDirectory)
     {
-        const auto relativePath = entry.string().substr (base.size());
-
         if (reportContents && events != nullptr)
         {
             const auto parent = entry.parent_path().string();
@@ -193,33 +190,42 @@ void InotifyWatches::addTree (WatchId watchId, Watch& watch, const std::string& 
         if (! isDirectory)
             return false;
 
-        // Each kernel watch is made under the lock, on the watch as it is now.
         if (lock != nullptr)
             lock->lock();
 
-        bool enter = reportContents;
+        // Out of kernel watches, the rest is only walked to report it.
         const auto found = watches.find (watchId);
-
-        if (found == watches.end())
-        {
-            enter = false;
-        }
-        else if (! found->second.exhausted)
-        {
-            // Out of kernel watches: the rest is only walked to report it.
-            const auto result = addFolder (watchId, found->second, relativePath);
-
-            if (result == AddResult::exhausted)
-                found->second.exhausted = true;
-            else
-                enter = result == AddResult::added || result == AddResult::alreadyHere;
-        }
+        const auto enter = found != watches.end() && (reportContents || ! found->second.exhausted);
 
         if (lock != nullptr)
             lock->unlock();
 
         return enter;
-    });
+    };
+
+    // Each folder the walk enters gets its kernel watch before the walk
+    // reads it, under the lock, on the watch as it is now.
+    const auto opening = [&] (std::size_t, const std::filesystem::path& folder)
+    {
+        const auto relativePath = folder.string().substr (base.size());
+
+        if (relativePath == relativeFolder)
+            return;
+
+        if (lock != nullptr)
+            lock->lock();
+
+        const auto found = watches.find (watchId);
+
+        if (found != watches.end() && ! found->second.exhausted
+            && addFolder (watchId, found->second, relativePath) == AddResult::exhausted)
+            found->second.exhausted = true;
+
+        if (lock != nullptr)
+            lock->unlock();
+    };
+
+    FolderWalk::walk (std::vector<std::filesystem::path> { base + relativeFolder }, visit, opening);
 
     if (lock != nullptr)
         lock->lock();

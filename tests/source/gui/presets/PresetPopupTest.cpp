@@ -267,12 +267,12 @@ TEST (PresetPopup, SaveDialogAsksBeforeReplacingAndUsesThePathAsChosen)
     // then found by the watcher and selected.
     f.host.click (buttonWithText (popup, "save"));
     f.popup.reset();
-    const auto target = f.library.folders.folder.file ("user/mine");
+    const auto target = f.library.folders.folder.file ("user/mine.nimbrel");
     f.desktop.finishDialog (target);
     EXPECT_TRUE (target.existsAsFile());
     EXPECT_TRUE (target.loadFileAsString().contains ("Macro_1"));
     EXPECT_EQ (f.library.currentName(), "mine");
-    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine"); }));
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return f.library.selected() == f.library.node ("mine.nimbrel"); }));
     EXPECT_TRUE (f.library.alerts.empty());
 }
 

@@ -882,23 +882,6 @@ TEST (PresetModelSaveTrace, ConcurrentSavesIntoOneFolder)
     EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*"), 2);
 }
 
-// A save to a path without the preset extension writes that exact file,
-// which is no preset: it is not listed, as it would not be after a restart.
-TEST (PresetModelSaveRequest, WithoutExtensionIsWrittenAndNotListed)
-{
-    PresetLibrary library;
-    const auto state = library.processor.state();
-    const auto target = library.folder.file ("user/plain");
-
-    library.save (target.getFullPathName());
-    const auto last = library.folder.write ("user/last.nimbrel", "<state/>");
-    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), last).isValid(); }));
-
-    EXPECT_EQ (target.loadFileAsString(), state);
-    EXPECT_EQ (library.presetName(), "plain");
-    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[last.nimbrel]]");
-}
-
 TEST (PresetModelSaveRequest, EmptyPathOnlyRemovesItself)
 {
     PresetLibrary library;

@@ -13,11 +13,20 @@ using orv::FileAction;
 
 struct SyncedModel
 {
-    explicit SyncedModel (const juce::File& root, orv::FileWatcher::Options options = {})
+    /** With oneWalk, scanned and watched in one walk, as the preset library
+        is; else scanned, then watched. */
+    explicit SyncedModel (const juce::File& root, orv::FileWatcher::Options options = {}, bool oneWalk = false)
         : sync (std::make_unique<orv::DirectoryModelSync> (options))
     {
         model.addUpdateHandler (&names);
         model.addUpdateHandler (&paths);
+
+        if (oneWalk)
+        {
+            sync->scanAndSync ({ { &model, root } }, nullptr, nullptr);
+            return;
+        }
+
         model.initialize (root, nullptr);
         watchId = sync->syncModel (model, nullptr);
     }
@@ -273,7 +282,7 @@ TEST_P (DirectoryModelSyncFollows, TreeFollowsTheDisk)
     orv::FileWatcher::Options options;
     options.backend = backend;
     options.pollInterval = std::chrono::milliseconds (40);
-    SyncedModel synced (folder.file ("root"), options);
+    SyncedModel synced (folder.file ("root"), options, true);
 
     followCase.change (folder);
 

@@ -274,7 +274,11 @@ protected:
     static constexpr int bigCount = 20000;
     static constexpr const char* presetFolders[] = { "A", "B", "C", "D", "E", "F", "G", "H" };
 
-    static void TearDownTestSuite() { folder.reset(); }
+    static void TearDownTestSuite()
+    {
+        folder.reset();
+        made.clear();
+    }
 
     static juce::File library (const juce::String& name)
     {

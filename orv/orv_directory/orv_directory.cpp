@@ -1,9 +1,13 @@
 #include "orv_directory.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "watcher/WatchEvent.h"

@@ -6,6 +6,7 @@ const juce::String PresetModel::PresetFileExtension { ".nimbrel" };
 const juce::Identifier PresetModel::CurrentPresetName { "current_preset_name" };
 const juce::Identifier PresetModel::RequestWriteToPath { "request_save_to_path" };
 const juce::Identifier PresetModel::RequestLoadInit { "request_load_init_preset" };
+const juce::Identifier PresetModel::LibraryCut { "library_cut" };
 
 PresetModel::PresetModel()
     : PresetModel (GetSystemPresetDirectory(), GetUserPresetDirectory())
@@ -17,8 +18,7 @@ PresetModel::PresetModel (const juce::File& systemFolder, const juce::File& user
 {
     systemModel.addUpdateHandler (&nameHandler);
     systemModel.addUpdateHandler (&pathHandler);
-    systemModel.initialize (systemFolder, this);
-    sync.syncModel (systemModel, nullptr);
+    std::vector<std::pair<orv::DirectoryModel*, juce::File>> scans { { &systemModel, systemFolder } };
 
     if (userFolder != systemFolder)
     {
@@ -27,12 +27,16 @@ PresetModel::PresetModel (const juce::File& systemFolder, const juce::File& user
 
         userModel.addUpdateHandler (&nameHandler);
         userModel.addUpdateHandler (&pathHandler);
-        userModel.initialize (userFolder, this);
-        sync.syncModel (userModel, nullptr);
-
-        if (systemModel.getTree().isValid())
-            systemModel.getTree().appendChild (userModel.getTree(), nullptr);
+        scans.push_back ({ &userModel, userFolder });
     }
+
+    // One walk over both folders, shallower folders first across both, so
+    // that a bound never hides the user's presets behind a deep system
+    // folder; live changes are filtered as the scan is.
+    const auto complete = sync.scanAndSync (scans, this, this);
+
+    if (userModel.getTree().isValid() && systemModel.getTree().isValid())
+        systemModel.getTree().appendChild (userModel.getTree(), nullptr);
 
     auto root = systemModel.getTree();
 
@@ -47,6 +51,10 @@ PresetModel::PresetModel (const juce::File& systemFolder, const juce::File& user
 
     root.setProperty (orv::SelectionModel::ModeKey, "single", nullptr);
     root.setProperty (CurrentPresetName, "init", nullptr);
+
+    if (! complete)
+        root.setProperty (LibraryCut, true, nullptr);
+
     orv::DirectoryModel::SetDirOpen (root, true);
     root.setProperty (orv::SelectionModel::IsSelectedKey, true, nullptr);
 }
@@ -99,7 +107,8 @@ bool PresetModel::isFileSuitable (const juce::File& file) const
 bool PresetModel::isDirectorySuitable (const juce::File&) const
 {
     // Any folder may hold presets; the scan leaves out those in which its
-    // one walk found none, without listing each folder again.
+    // one walk found none, without listing each folder again, and a folder
+    // that arrives later shows once a preset arrives in it.
     return true;
 }
 

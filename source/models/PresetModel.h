@@ -8,9 +8,9 @@ namespace nrl
     value tree (the user folder's tree is the system root's last child),
     watched for changes, with a single selection on it.
 
-    As a file filter it decides what the scans show: files with the preset
-    extension; the scans keep the folders that hold one at any depth.
-    Changes that arrive later are shown unfiltered. Message thread only.
+    As a file filter it decides what is shown, at the scan and as changes
+    arrive: files with the preset extension, and the folders that hold one
+    at any depth. Message thread only.
 */
 class PresetModel : public juce::FileFilter
 {
@@ -23,6 +23,10 @@ public:
     static const juce::Identifier RequestWriteToPath;
     /** On the root, transient: reset every parameter to its default. */
     static const juce::Identifier RequestLoadInit;
+    /** On the root, true when the library was too big or too deep for the
+        scan's bounds, so that its deepest folders are not shown; absent
+        otherwise. */
+    static const juce::Identifier LibraryCut;
 
     /** The platform's preset folders. */
     PresetModel();

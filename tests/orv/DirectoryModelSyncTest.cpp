@@ -3,6 +3,9 @@
 #include "orv/TestFolder.h"
 #include "orv/TreeDump.h"
 
+#include <set>
+#include <sys/vfs.h>
+
 namespace
 {
 using orv::DirectoryModel;
@@ -10,11 +13,20 @@ using orv::FileAction;
 
 struct SyncedModel
 {
-    explicit SyncedModel (const juce::File& root, orv::FileWatcher::Options options = {})
+    /** With oneWalk, scanned and watched in one walk, as the preset library
+        is; else scanned, then watched. */
+    explicit SyncedModel (const juce::File& root, orv::FileWatcher::Options options = {}, bool oneWalk = false)
         : sync (std::make_unique<orv::DirectoryModelSync> (options))
     {
         model.addUpdateHandler (&names);
         model.addUpdateHandler (&paths);
+
+        if (oneWalk)
+        {
+            sync->scanAndSync ({ { &model, root } }, nullptr, nullptr);
+            return;
+        }
+
         model.initialize (root, nullptr);
         watchId = sync->syncModel (model, nullptr);
     }
@@ -270,7 +282,7 @@ TEST_P (DirectoryModelSyncFollows, TreeFollowsTheDisk)
     orv::FileWatcher::Options options;
     options.backend = backend;
     options.pollInterval = std::chrono::milliseconds (40);
-    SyncedModel synced (folder.file ("root"), options);
+    SyncedModel synced (folder.file ("root"), options, true);
 
     followCase.change (folder);
 
@@ -326,4 +338,68 @@ TEST (DirectoryModelSyncLifetime, DestroyedWhileEventsArrive)
     }
 }
 
+} // namespace
+
+namespace
+{
+void collectFolders (const juce::ValueTree& node, std::vector<std::string>& folders)
+{
+    if (! DirectoryModel::IsFolder (node))
+        return;
+
+    folders.push_back (node.getProperty (orv::PathUpdateHandler::Key).toString().toStdString());
+
+    for (const auto& child : node)
+        collectFolders (child, folders);
+}
+
+// A link to the disk's root in a watched folder: the one walk that scans and
+// watches ends in a moment, cut by its bounds, sets no watch in the kernel's
+// pseudo file systems, and watches every folder the tree shows.
+TEST (DirectoryModelSyncScan, ALinkToTheDiskIsBoundedAndWatchesNoPseudoFileSystem)
+{
+    orvtest::TestFolder folder;
+    folder.write ("root/a/b.txt", "");
+    folder.link ("root/disk", "/");
+
+    DirectoryModel model;
+    orv::NameUpdateHandler names;
+    orv::PathUpdateHandler paths;
+    model.addUpdateHandler (&names);
+    model.addUpdateHandler (&paths);
+    orv::DirectoryModelSync sync;
+    // Takes every file, and so every folder that holds one.
+    struct : juce::FileFilter
+    {
+        using juce::FileFilter::FileFilter;
+        bool isFileSuitable (const juce::File&) const override { return true; }
+        bool isDirectorySuitable (const juce::File&) const override { return true; }
+    } everyFile { "every file" };
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE (sync.scanAndSync ({ { &model, folder.file ("root") } }, &everyFile, nullptr));
+    EXPECT_LT (std::chrono::steady_clock::now() - start, orv::FolderWalk::MaxTime + std::chrono::seconds (1));
+
+    const auto watched = sync.getNativelyWatchedFolders (model);
+    const std::set<std::string> watchedSet (watched.begin(), watched.end());
+    int pseudo = 0;
+
+    for (const auto& path : watched)
+    {
+        struct statfs info {};
+
+        if (::statfs (path.c_str(), &info) == 0 && (info.f_type == 0x9fa0 /* proc */ || info.f_type == 0x62656572 /* sysfs */))
+            ++pseudo;
+    }
+
+    EXPECT_EQ (pseudo, 0);
+    EXPECT_LE (watched.size(), orv::FolderWalk::MaxFolders);
+
+    std::vector<std::string> shown;
+    collectFolders (model.getTree(), shown);
+    ASSERT_GT (shown.size(), 3u);
+
+    for (const auto& path : shown)
+        EXPECT_EQ (watchedSet.count (path), 1u) << path;
+}
 } // namespace

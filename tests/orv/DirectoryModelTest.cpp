@@ -102,7 +102,7 @@ TEST_P (DirectoryModelScan, MirrorsTheFolder)
 
     ModelWithHandlers m;
     KeepFilter filter;
-    m.model.initialize (folder.file ("root"), GetParam().filtered ? &filter : nullptr);
+    EXPECT_TRUE (m.model.initialize (folder.file ("root"), GetParam().filtered ? &filter : nullptr));
 
     EXPECT_EQ (orvtest::dumpTree (m.model.getTree()), GetParam().expected);
 }
@@ -131,7 +131,8 @@ int depthOf (const juce::ValueTree& node)
 }
 
 // A link to the file-system root inside the library, or folders nested past
-// any real library, end the scan at its bounds.
+// any real library, end the scan at its bounds, and the scan says so; the
+// kernel's pseudo file systems are never entered.
 TEST (DirectoryModelScanBounds, LinksToTheWholeDiskAndDeepNestingStop)
 {
     orvtest::TestFolder folder;
@@ -139,17 +140,26 @@ TEST (DirectoryModelScanBounds, LinksToTheWholeDiskAndDeepNestingStop)
     folder.link ("root/disk", "/");
     juce::String deep = "deep";
 
-    for (int level = 0; level < 40; ++level)
+    for (std::size_t level = 0; level < orv::FolderWalk::MaxDepth + 6; ++level)
         deep << "/d";
 
     folder.write (deep + "/x.txt", "");
 
+    const auto start = std::chrono::steady_clock::now();
     DirectoryModel linked;
-    linked.initialize (folder.file ("root"), nullptr);
-    EXPECT_LE (countNodes (linked.getTree()), (int) orv::FolderWalk::MaxEntries + 1);
+    EXPECT_FALSE (linked.initialize (folder.file ("root"), nullptr));
+    EXPECT_LT (std::chrono::steady_clock::now() - start, orv::FolderWalk::MaxTime + std::chrono::seconds (1));
+
+    for (const auto* pseudo : { "proc", "sys", "dev" })
+    {
+        if (juce::File ("/").getChildFile (pseudo).isDirectory())
+        {
+            EXPECT_EQ (linked.getTree().getChildWithName ("disk").getChildWithName (pseudo).getNumChildren(), 0) << pseudo;
+        }
+    }
 
     DirectoryModel nested;
-    nested.initialize (folder.file ("deep"), nullptr);
+    EXPECT_FALSE (nested.initialize (folder.file ("deep"), nullptr));
     EXPECT_EQ (depthOf (nested.getTree()), (int) orv::FolderWalk::MaxDepth);
 }
 

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvtest
 {
@@ -53,6 +55,23 @@ public:
         const auto target = file (relativePath);
         target.createDirectory();
         return target;
+    }
+
+    /** count empty files named prefix0 + extension, prefix1 + extension and
+        so on in the folder, creating it; made with open and close, as a big
+        library's tens of thousands of files must be made quickly. */
+    void emptyFiles (const juce::String& relativeFolder, int count, const juce::String& prefix,
+                     const juce::String& extension) const
+    {
+        const auto target = makeFolder (relativeFolder).getFullPathName().toStdString() + "/";
+
+        for (int i = 0; i < count; ++i)
+        {
+            const auto path = target + (prefix + juce::String (i) + extension).toStdString();
+            const auto descriptor = ::open (path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            ASSERT_GE (descriptor, 0) << path;
+            ::close (descriptor);
+        }
     }
 
     /** A FIFO at relativePath, creating folders on the way. */

@@ -195,9 +195,22 @@ void DirectoryModel::rescan (const std::vector<juce::ValueTree>& keep)
     initialize (rootFolder, scanFilter);
 }
 
-void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter* filter)
+bool DirectoryModel::initialize (const juce::File& root, const juce::FileFilter* filter)
+{
+    beginScan (root, filter);
+    const auto complete = FolderWalk::walk (rootFolder.getFullPathName().toStdString(), true,
+                                            [this] (const std::filesystem::path& entry, bool isDirectory)
+                                            {
+                                                return scanEntry (entry, isDirectory);
+                                            });
+    finishScan();
+    return complete;
+}
+
+void DirectoryModel::beginScan (const juce::File& root, const juce::FileFilter* filter)
 {
     scanFilter = filter;
+    scanEntries.clear();
 
     if (! tree.isValid())
     {
@@ -206,32 +219,27 @@ void DirectoryModel::initialize (const juce::File& root, const juce::FileFilter*
     }
 
     handleAddUpdate (tree, rootFolder);
+}
 
+bool DirectoryModel::scanEntry (const std::filesystem::path& entry, bool isDirectory)
+{
+    juce::File file (TextOfPath (entry.native()));
+
+    if (IsTemporaryFile (file))
+        return false;
+
+    const auto taken = scanFilter == nullptr || (! isDirectory && scanFilter->isFileSuitable (file));
+    scanEntries.push_back ({ std::move (file), entry.native(), isDirectory, taken });
+    return true;
+}
+
+void DirectoryModel::finishScan()
+{
     // One bounded walk for the whole scan: a folder's worth is judged from
     // what the walk found below it, never by listing the folder again, which
     // made a link to a big tree cost one walk for every folder met.
-    struct Entry
-    {
-        juce::File file;
-        std::string path;
-        bool isDirectory;
-        bool taken;
-    };
-
-    std::vector<Entry> entries;
-    const std::filesystem::path rootPath (rootFolder.getFullPathName().toStdString());
-
-    FolderWalk::walk (rootPath, true, [&] (const std::filesystem::path& entry, bool isDirectory)
-    {
-        juce::File file (TextOfPath (entry.native()));
-
-        if (IsTemporaryFile (file))
-            return false;
-
-        const auto taken = filter == nullptr || (! isDirectory && filter->isFileSuitable (file));
-        entries.push_back ({ std::move (file), entry.native(), isDirectory, taken });
-        return true;
-    });
+    auto entries = std::exchange (scanEntries, {});
+    const auto* filter = scanFilter;
 
     if (filter != nullptr)
     {

@@ -76,8 +76,16 @@ public:
         node; with a filter, a folder also needs a taken file below it. The
         whole scan is one bounded walk (FolderWalk), so its cost does not
         grow with what the filter asks. The filter may be null. A second
-        call scans again into the existing tree. */
-    void initialize (const juce::File& root, const juce::FileFilter* filter);
+        call scans again into the existing tree. Returns false when a bound
+        of the walk left folders out. */
+    bool initialize (const juce::File& root, const juce::FileFilter* filter);
+
+    /** initialize in three steps, for a walk run elsewhere (a sync's, which
+        watches the folders as it goes): begin, hand scanEntry every entry
+        the walk lists (it tells whether to enter a folder), then finish. */
+    void beginScan (const juce::File& root, const juce::FileFilter* filter);
+    bool scanEntry (const std::filesystem::path& entry, bool isDirectory);
+    void finishScan();
 
     /** Brings the tree back in line with the disk after changes went
         unreported: nodes whose entries are gone are removed, then the folder
@@ -91,7 +99,16 @@ public:
     void handleModifyUpdate (juce::ValueTree node, juce::File file) const;
 
 private:
+    struct ScanEntry
+    {
+        juce::File file;
+        std::string path;
+        bool isDirectory;
+        bool taken;
+    };
+
     std::vector<IUpdateHandler*> updateHandlers;
+    std::vector<ScanEntry> scanEntries;
     const juce::FileFilter* scanFilter = nullptr;
 };
 

@@ -44,6 +44,51 @@ WatchId DirectoryModelSync::syncModel (DirectoryModel& model, const juce::FileFi
     return watchId;
 }
 
+bool DirectoryModelSync::scanAndSync (const std::vector<std::pair<DirectoryModel*, juce::File>>& modelsAndRoots,
+                                      const juce::FileFilter* scanFilter, const juce::FileFilter* eventFilter)
+{
+    std::vector<std::string> folders;
+
+    for (const auto& [model, root] : modelsAndRoots)
+    {
+        model->beginScan (root, scanFilter);
+        folders.push_back (model->getRootFolder().getFullPathName().toStdString());
+    }
+
+    auto complete = true;
+
+    {
+        // Held across the walk, so that the first events of the new watches
+        // find their entries.
+        const std::lock_guard<std::mutex> lock (watchesMutex);
+        const auto watchIds = watcher.addWatches (folders, this, [&] (std::size_t start, const std::filesystem::path& entry, bool isDirectory)
+        {
+            return modelsAndRoots[start].first->scanEntry (entry, isDirectory);
+        }, &complete);
+
+        for (std::size_t index = 0; index < watchIds.size(); ++index)
+        {
+            auto* const model = modelsAndRoots[index].first;
+            watches[watchIds[index]] = Entry { model, eventFilter, model->getRootFolder() };
+        }
+    }
+
+    for (const auto& [model, root] : modelsAndRoots)
+        model->finishScan();
+
+    watcher.watch();
+    return complete;
+}
+
+std::vector<std::string> DirectoryModelSync::getNativelyWatchedFolders (const DirectoryModel& model) const
+{
+    for (const auto& [watchId, entry] : watches)
+        if (entry.model == &model)
+            return watcher.getNativelyWatchedFolders (watchId);
+
+    return {};
+}
+
 juce::File DirectoryModelSync::fileOf (const std::string& dir, const std::string& filename)
 {
     return juce::File (DirectoryModel::TextOfPath (dir + filename));
@@ -149,16 +194,12 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
     if ((action == FileAction::Add || action == FileAction::Modified) && FolderWalk::isSpecialFile (dir + filename))
         return;
 
-    if (filter != nullptr)
-    {
-        const auto isFolder = file.getFullPathName().isNotEmpty() && file.isDirectory();
-
-        if (isFolder && ! filter->isDirectorySuitable (file))
-            return;
-
-        if (! filter->isFileSuitable (file))
-            return;
-    }
+    // What arrives follows the scan's rule: a file shows when the filter
+    // takes it, a folder once such a file arrives in it (its node is made on
+    // the way). What goes always goes.
+    if (filter != nullptr && (action == FileAction::Add || action == FileAction::Modified)
+        && (FolderWalk::isDirectory (dir + filename) || ! filter->isFileSuitable (file)))
+        return;
 
     switch (action)
     {
@@ -188,6 +229,10 @@ void DirectoryModelSync::messageThreadHandleFileAction (WatchId watchId,
 
             for (auto it = bare.rbegin(); it != bare.rend(); ++it)
             {
+                // As at a scan, a folder the filter refuses stays bare.
+                if (filter != nullptr && ! filter->isDirectorySuitable (it->folder))
+                    continue;
+
                 DirectoryModel::SetRealPath (it->node, it->path);
                 model.handleAddUpdate (it->node, it->folder);
             }

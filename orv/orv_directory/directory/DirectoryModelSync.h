@@ -35,6 +35,19 @@ public:
         Message thread. */
     WatchId syncModel (DirectoryModel& model, const juce::FileFilter* filter);
 
+    /** Scans models and starts watching their folders in one walk over all
+        of them (shallower folders first across all, sharing the walk's
+        bounds), so that whatever a bound leaves out lies deepest and every
+        folder in a tree is watched. Each folder is watched before it is
+        read. The models get their update handlers first and are not synced
+        yet; scanFilter is initialize's, eventFilter syncModel's. Returns
+        false when a bound of the walk left folders out. Message thread. */
+    bool scanAndSync (const std::vector<std::pair<DirectoryModel*, juce::File>>& modelsAndRoots,
+                      const juce::FileFilter* scanFilter, const juce::FileFilter* eventFilter);
+
+    /** The folders that the model's watch holds native watches on. */
+    std::vector<std::string> getNativelyWatchedFolders (const DirectoryModel& model) const;
+
     /** The watcher's callback, on its thread: posts the change to the message
         thread when it lies at or below the watched root folder. */
     void handleFileAction (WatchId watchId,

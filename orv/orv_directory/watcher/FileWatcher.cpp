@@ -280,12 +280,20 @@ FileWatcher::FileWatcher (Options options)
 
 FileWatcher::~FileWatcher() = default;
 
+namespace
+{
+    std::string withoutTrailingSeparators (std::string path)
+    {
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+
+        return path;
+    }
+} // namespace
+
 WatchId FileWatcher::addWatch (const std::string& folder, FileWatchListener* listener, bool recursive)
 {
-    auto path = folder;
-
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
+    const auto path = withoutTrailingSeparators (folder);
 
     if (listener == nullptr || path.empty() || ! FolderWalk::isDirectory (path))
         return -1;
@@ -309,6 +317,75 @@ WatchId FileWatcher::addWatch (const std::string& folder, FileWatchListener* lis
 
     impl->wake();
     return watchId;
+}
+
+std::vector<WatchId> FileWatcher::addWatches (const std::vector<std::string>& folders, FileWatchListener* listener,
+                                              const FolderWalk::StartsVisitor& visit, bool* complete)
+{
+    std::vector<WatchId> watchIds (folders.size(), -1);
+    // The folders that can be watched, and where each stands in folders.
+    std::vector<std::string> paths;
+    std::vector<std::size_t> positions;
+
+    for (std::size_t position = 0; position < folders.size(); ++position)
+    {
+        auto path = withoutTrailingSeparators (folders[position]);
+
+        if (listener != nullptr && ! path.empty() && FolderWalk::isDirectory (path))
+        {
+            paths.push_back (std::move (path));
+            positions.push_back (position);
+        }
+    }
+
+    const auto visitFolder = [&] (std::size_t start, const std::filesystem::path& entry, bool isDirectory)
+    {
+        return visit (positions[start], entry, isDirectory);
+    };
+
+    auto walkComplete = true;
+
+    {
+        const std::lock_guard<std::mutex> lock (impl->stateMutex);
+        std::vector<WatchId> ids;
+
+        for (const auto position : positions)
+            ids.push_back (watchIds[position] = ++impl->lastWatchId);
+
+        for (std::size_t start = 0; start < paths.size(); ++start)
+        {
+            Impl::Watch watch;
+            watch.folder = paths[start];
+            watch.listener = listener;
+            watch.recursive = true;
+
+            // Polled watches take their first picture before the walk reads.
+            if (impl->inotify == nullptr)
+                watch.polling = std::make_shared<PollingWatch> (ids[start], paths[start], true);
+
+            impl->watches.emplace (ids[start], std::move (watch));
+        }
+
+        if (impl->inotify != nullptr)
+        {
+            std::vector<bool> held;
+            walkComplete = impl->inotify->addAll (ids, paths, visitFolder, held);
+
+            for (std::size_t start = 0; start < paths.size(); ++start)
+                if (! held[start])
+                    impl->watches[ids[start]].polling = std::make_shared<PollingWatch> (ids[start], paths[start], true);
+        }
+        else
+        {
+            walkComplete = FolderWalk::walk (std::vector<std::filesystem::path> (paths.begin(), paths.end()), visitFolder);
+        }
+    }
+
+    if (complete != nullptr)
+        *complete = walkComplete;
+
+    impl->wake();
+    return watchIds;
 }
 
 void FileWatcher::removeWatch (WatchId watchId)
@@ -348,6 +425,12 @@ std::optional<FileWatcher::Backend> FileWatcher::getBackend (WatchId watchId) co
         return std::nullopt;
 
     return found->second.polling != nullptr ? Backend::polling : Backend::native;
+}
+
+std::vector<std::string> FileWatcher::getNativelyWatchedFolders (WatchId watchId) const
+{
+    const std::lock_guard<std::mutex> lock (impl->stateMutex);
+    return impl->inotify != nullptr ? impl->inotify->foldersOf (watchId) : std::vector<std::string>();
 }
 
 } // namespace orv

@@ -44,6 +44,16 @@ public:
         Changes are queued from now on and delivered once watch() runs. */
     WatchId addWatch (const std::string& folder, FileWatchListener* listener, bool recursive);
 
+    /** Starts recursive watches on several folders in one walk over all of
+        them (FolderWalk's, sharing its bounds), which hands visit every
+        entry it lists with the index of its folder. Each folder is watched
+        before its entries are read, so that what is made meanwhile is
+        reported too. Returns the ids in the order of the folders, as
+        addWatch gives them; complete, when given, tells whether a bound of
+        the walk left folders out. */
+    std::vector<WatchId> addWatches (const std::vector<std::string>& folders, FileWatchListener* listener,
+                                     const FolderWalk::StartsVisitor& visit, bool* complete = nullptr);
+
     /** Unknown and negative ids are ignored. Waits for a callback of the watch
         that is running at the time. */
     void removeWatch (WatchId watchId);
@@ -53,6 +63,10 @@ public:
 
     /** Which back end serves the watch now, or nothing for an unknown id. */
     std::optional<Backend> getBackend (WatchId watchId) const;
+
+    /** The folders that hold a native watch of this watch; none when it is
+        polled or unknown. */
+    std::vector<std::string> getNativelyWatchedFolders (WatchId watchId) const;
 
 private:
     struct Impl;

@@ -26,11 +26,18 @@ InotifyWatches::~InotifyWatches()
 
 bool InotifyWatches::add (WatchId watchId, const std::string& folder, bool recursive)
 {
+    if (recursive)
+    {
+        std::vector<bool> held;
+        // Out of kernel watches, the walk has nothing left to do.
+        addAll ({ watchId }, { folder }, [this, watchId] (std::size_t, const std::filesystem::path&, bool)
+                { return ! watches[watchId].exhausted; }, held);
+        return held.front();
+    }
+
     auto& watch = watches[watchId];
     watch.folder = folder;
     watch.folderWithSeparator = withTrailingSeparator (folder);
-    watch.recursive = recursive;
-
     addTree (watchId, watch, {}, false, nullptr);
 
     if (watch.exhausted || watch.folders.count ({}) == 0)
@@ -40,6 +47,61 @@ bool InotifyWatches::add (WatchId watchId, const std::string& folder, bool recur
     }
 
     return true;
+}
+
+bool InotifyWatches::addAll (const std::vector<WatchId>& watchIds, const std::vector<std::string>& folders,
+                             const FolderWalk::StartsVisitor& visit, std::vector<bool>& held)
+{
+    std::vector<std::filesystem::path> starts;
+
+    for (std::size_t start = 0; start < watchIds.size(); ++start)
+    {
+        auto& watch = watches[watchIds[start]];
+        watch.folder = folders[start];
+        watch.folderWithSeparator = withTrailingSeparator (folders[start]);
+        watch.recursive = true;
+        starts.emplace_back (folders[start]);
+    }
+
+    // Each folder the walk enters gets its kernel watch before the walk
+    // reads it; the walk never enters a folder twice below one start, nor
+    // one of a pseudo file system.
+    const auto complete = FolderWalk::walk (starts, visit, [&] (std::size_t start, const std::filesystem::path& folder)
+    {
+        auto& watch = watches[watchIds[start]];
+        const auto path = folder.string();
+        const auto relativeFolder = path.size() > watch.folderWithSeparator.size() ? path.substr (watch.folderWithSeparator.size())
+                                                                                  : std::string();
+
+        // Without the root's own watch, the whole watch is polled.
+        if (! watch.exhausted && (relativeFolder.empty() || watch.folders.count ({}) != 0)
+            && addFolder (watchIds[start], watch, relativeFolder) == AddResult::exhausted)
+            watch.exhausted = true;
+    });
+
+    held.clear();
+
+    for (const auto watchId : watchIds)
+    {
+        const auto& watch = watches[watchId];
+        held.push_back (! watch.exhausted && watch.folders.count ({}) != 0);
+
+        if (! held.back())
+            remove (watchId);
+    }
+
+    return complete;
+}
+
+std::vector<std::string> InotifyWatches::foldersOf (WatchId watchId) const
+{
+    std::vector<std::string> result;
+
+    if (const auto found = watches.find (watchId); found != watches.end())
+        for (const auto& [relativeFolder, kernelWatch] : found->second.folders)
+            result.push_back (relativeFolder.empty() ? found->second.folder : found->second.folderWithSeparator + relativeFolder);
+
+    return result;
 }
 
 void InotifyWatches::remove (WatchId watchId)
@@ -116,11 +178,8 @@ void InotifyWatches::addTree (WatchId watchId, Watch& watch, const std::string& 
     if (lock != nullptr)
         lock->unlock();
 
-    FolderWalk::walk (base + relativeFolder, true,
-                      [&] (const std::filesystem::path& entry, bool isDirectory)
+    const auto visit = [&] (std::size_t, const std::filesystem::path& entry, bool isDirectory)
     {
-        const auto relativePath = entry.string().substr (base.size());
-
         if (reportContents && events != nullptr)
         {
             const auto parent = entry.parent_path().string();
@@ -131,33 +190,42 @@ void InotifyWatches::addTree (WatchId watchId, Watch& watch, const std::string& 
         if (! isDirectory)
             return false;
 
-        // Each kernel watch is made under the lock, on the watch as it is now.
         if (lock != nullptr)
             lock->lock();
 
-        bool enter = reportContents;
+        // Out of kernel watches, the rest is only walked to report it.
         const auto found = watches.find (watchId);
-
-        if (found == watches.end())
-        {
-            enter = false;
-        }
-        else if (! found->second.exhausted)
-        {
-            // Out of kernel watches: the rest is only walked to report it.
-            const auto result = addFolder (watchId, found->second, relativePath);
-
-            if (result == AddResult::exhausted)
-                found->second.exhausted = true;
-            else
-                enter = result == AddResult::added || result == AddResult::alreadyHere;
-        }
+        const auto enter = found != watches.end() && (reportContents || ! found->second.exhausted);
 
         if (lock != nullptr)
             lock->unlock();
 
         return enter;
-    });
+    };
+
+    // Each folder the walk enters gets its kernel watch before the walk
+    // reads it, under the lock, on the watch as it is now.
+    const auto opening = [&] (std::size_t, const std::filesystem::path& folder)
+    {
+        const auto relativePath = folder.string().substr (base.size());
+
+        if (relativePath == relativeFolder)
+            return;
+
+        if (lock != nullptr)
+            lock->lock();
+
+        const auto found = watches.find (watchId);
+
+        if (found != watches.end() && ! found->second.exhausted
+            && addFolder (watchId, found->second, relativePath) == AddResult::exhausted)
+            found->second.exhausted = true;
+
+        if (lock != nullptr)
+            lock->unlock();
+    };
+
+    FolderWalk::walk (std::vector<std::filesystem::path> { base + relativeFolder }, visit, opening);
 
     if (lock != nullptr)
         lock->lock();

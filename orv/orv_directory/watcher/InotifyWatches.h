@@ -27,8 +27,18 @@ public:
         false when that cannot be done natively (out of watches, or the kernel
         refused the folder); the watch is then not held. */
     bool add (WatchId watchId, const std::string& folder, bool recursive);
+    /** Watches several folders recursively in one walk over all of them,
+        which hands visit every entry it lists: a folder is watched before
+        its entries are read, so that nothing made in between goes
+        unreported. held tells, per folder, whether its watch is held
+        natively; the walk goes on for visit either way. Returns whether the
+        walk was complete (FolderWalk). */
+    bool addAll (const std::vector<WatchId>& watchIds, const std::vector<std::string>& folders,
+                 const FolderWalk::StartsVisitor& visit, std::vector<bool>& held);
     void remove (WatchId watchId);
     bool contains (WatchId watchId) const { return watches.count (watchId) != 0; }
+    /** The folders that hold a kernel watch for this watch. */
+    std::vector<std::string> foldersOf (WatchId watchId) const;
 
     /** Reads what the kernel has queued and appends it as events. Watches
         that ran out of kernel watches on the way, or whose folder went away,

@@ -97,6 +97,10 @@ PresetSelector::PresetSelector (IComponentData& dataToUse)
     tooltips.set (saveButton, "Save current configuration as a preset");
     tooltips.set (initButton, "Load init preset");
     tooltips.set (modulationsButton, "View all assigned modulations");
+
+    // The browser cannot show what the library's scan had to leave out.
+    if ((bool) data.getPresetModel().getProperty (PresetModel::LibraryCut))
+        tooltips.set (impl->nameButton, LibraryCutTooltip);
 }
 
 // Members go in reverse: the dialog before the buttons; popup then closes a

@@ -18,6 +18,9 @@ namespace nrl
 class PresetSelector
 {
 public:
+    /** The name's tooltip when the library was too big for its scan. */
+    static constexpr const char* LibraryCutTooltip = "Not every preset is shown: the library is too big or too deep";
+
     explicit PresetSelector (IComponentData& data);
     ~PresetSelector();
 

@@ -256,6 +256,126 @@ TEST (PresetModelFolders, ALinkToABigTreeScansInAMoment)
     EXPECT_LT (seconds, 2.0);
     for (const auto* preset : { "a.nimbrel", "sub/b.nimbrel", "sub/deeper/c.nimbrel" })
         EXPECT_TRUE (findByPath (library.tree(), library.userFolder().getChildFile (preset)).isValid()) << preset;
+
+    // Far more folders than a scan enters: the library says it was cut.
+    EXPECT_TRUE ((bool) library.tree().getProperty (PresetModel::LibraryCut));
+}
+
+/** Libraries too big for a bound on the entries a scan lists, each made
+    once per process on first use and shared by the tests (a test that
+    writes into one takes away what it wrote). There is no system folder,
+    as on most machines.
+    "beside": eight preset folders beside a folder of 20,000 samples.
+    "top": 20,000 samples at the top, presets in Favourites and Drums/Sub.
+    "presets": 20,001 presets in one folder, and one 20 levels down. */
+class PresetModelBigLibrary : public ::testing::Test
+{
+protected:
+    static constexpr int bigCount = 20000;
+    static constexpr const char* presetFolders[] = { "A", "B", "C", "D", "E", "F", "G", "H" };
+
+    static void TearDownTestSuite()
+    {
+        folder.reset();
+        made.clear();
+    }
+
+    static juce::File library (const juce::String& name)
+    {
+        if (folder == nullptr)
+            folder = std::make_unique<orvtest::TestFolder>();
+
+        if (made.insert (name).second)
+        {
+            if (name == "beside")
+            {
+                for (const auto* preset : presetFolders)
+                    folder->write (name + "/" + preset + "/p.nimbrel", "<state/>");
+
+                folder->emptyFiles (name + "/Samples", bigCount, "s", ".wav");
+            }
+            else if (name == "top")
+            {
+                folder->emptyFiles (name, bigCount, "s", ".wav");
+                folder->write (name + "/Favourites/fav.nimbrel", "<state/>");
+                folder->write (name + "/Drums/Sub/old.nimbrel", "<state/>");
+            }
+            else if (name == "presets")
+            {
+                folder->emptyFiles (name + "/Many", bigCount + 1, "p", ".nimbrel");
+                folder->write (name + "/" + juce::String::repeatedString ("d/", 20) + "deep.nimbrel", "<state/>");
+            }
+        }
+
+        return folder->file (name);
+    }
+
+    static juce::File noSystemFolder() { return library ("beside").getSiblingFile ("no-system"); }
+
+    static int countPresets (const juce::ValueTree& node)
+    {
+        int count = 0;
+
+        for (const auto& child : node)
+            count += orv::DirectoryModel::IsFolder (child) ? countPresets (child) : 1;
+
+        return count;
+    }
+
+    static inline std::unique_ptr<orvtest::TestFolder> folder;
+    static inline std::set<juce::String> made;
+};
+
+// What a scan shows never depends on how many other files lie beside the
+// presets: neither a big sibling folder nor many files at the top hide any.
+TEST_F (PresetModelBigLibrary, OtherFilesHideNoPreset)
+{
+    const auto beside = library ("beside");
+    PresetModel model (noSystemFolder(), beside);
+    std::string expected = "no-system/[beside/[";
+
+    for (const auto* preset : presetFolders)
+        expected += std::string (preset) + "/[p.nimbrel]" + (preset[0] == 'H' ? "" : ",");
+
+    EXPECT_EQ (orvtest::dumpTree (model.getTree()), expected + "]]");
+    EXPECT_FALSE (model.getTree().hasProperty (PresetModel::LibraryCut));
+
+    const auto top = library ("top");
+    PresetModel topModel (noSystemFolder(), top);
+    EXPECT_EQ (orvtest::dumpTree (topModel.getTree()), "no-system/[top/[Drums/[Sub/[old.nimbrel]],Favourites/[fav.nimbrel]]]");
+}
+
+TEST_F (PresetModelBigLibrary, EveryPresetAtAnyRealDepthIsShown)
+{
+    const auto presets = library ("presets");
+    PresetModel model (noSystemFolder(), presets);
+
+    EXPECT_EQ (countPresets (model.getTree()), bigCount + 2);
+    EXPECT_TRUE (findByPath (model.getTree(), presets.getChildFile (juce::String::repeatedString ("d/", 20) + "deep.nimbrel")).isValid());
+    EXPECT_FALSE (model.getTree().hasProperty (PresetModel::LibraryCut));
+}
+
+// Every folder shown is watched, however many files lie beside it: a preset
+// written into it later appears, and one saved there is selected.
+TEST_F (PresetModelBigLibrary, PresetsArrivingInAFolderBehindManyFilesAppear)
+{
+    const auto top = library ("top");
+    TestProcessor processor;
+    PresetModel model (noSystemFolder(), top);
+    nrl::PresetModelSync sync (model.getTree(), processor, [] (auto&, auto&) {});
+    const auto later = top.getChildFile ("Drums/Sub/later.nimbrel");
+    const auto saved = top.getChildFile ("Drums/Sub/saved.nimbrel");
+
+    later.replaceWithText (stateText ({ { "Gain", 0.7f } }));
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return findByPath (model.getTree(), later).isValid(); }))
+        << orvtest::dumpTree (model.getTree());
+
+    model.getTree().setProperty (PresetModel::RequestWriteToPath, saved.getFullPathName(), nullptr);
+    EXPECT_TRUE (orvtest::pumpUntil ([&] { return (bool) findByPath (model.getTree(), saved).getProperty (SelectionModel::IsSelectedKey); }))
+        << orvtest::dumpTree (model.getTree());
+
+    later.deleteFile();
+    saved.deleteFile();
 }
 
 TEST (PresetModelFolders, OneFolderForBoth)
@@ -953,8 +1073,33 @@ TEST (PresetModelLibrary, FilesComingLaterAreShownAndLoad)
 
     EXPECT_FLOAT_EQ (library.processor.value ("Gain"), 0.7f);
     EXPECT_EQ (library.presetName(), "late");
-    EXPECT_TRUE (orvtest::pumpUntil ([&] { return library.tree().getChildWithName ("user").getChildWithName ("Later").getNumChildren() == 2; }))
-        << orvtest::dumpTree (library.tree());
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[user/[Later/[late.nimbrel]]]");
+}
+
+// What arrives while the library is open follows the scan's rule: files
+// that are no presets never show, nor do folders until a preset arrives in
+// them.
+TEST (PresetModelLibrary, OnlyPresetsArriving)
+{
+    PresetLibrary library ([] (auto& f) { f.write ("user/P1.nimbrel", "<state/>"); });
+    const auto before = orvtest::dumpTree (library.tree());
+
+    library.folder.write ("user/notes.txt", "");
+    library.folder.write ("user/readme", "");
+    library.folder.write ("user/Sub/log.log", "");
+    library.folder.write ("user/P1.nimbrel.bak", "");
+    library.folder.makeFolder ("user/Empty");
+    library.folder.file ("user/P1.nimbrel").copyFileTo (library.folder.file ("user/Sub/P1 copy.nimbrel.bak"));
+    // Written last: once it shows, everything before it has arrived.
+    const auto last = library.folder.write ("system/last.nimbrel", "<state/>");
+
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), last).isValid(); }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[last.nimbrel,user/[P1.nimbrel]]") << before;
+
+    const auto arriving = library.folder.write ("user/Empty/now.nimbrel", "<state/>");
+    ASSERT_TRUE (orvtest::pumpUntil ([&] { return findByPath (library.tree(), arriving).isValid(); }));
+    EXPECT_EQ (orvtest::dumpTree (library.tree()), "system/[last.nimbrel,user/[Empty/[now.nimbrel],P1.nimbrel]]");
 }
 
 TEST (PresetModelLibrary, UserFolderRemovedAndMadeAgainIsWatchedAgain)

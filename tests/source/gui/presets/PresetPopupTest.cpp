@@ -58,6 +58,54 @@ juce::Button& buttonWithText (juce::Component& parent, const juce::String& text)
     return *dynamic_cast<juce::Button*> (parent.getChildComponent (0));
 }
 
+// Without a system folder, as on most machines, eight preset folders open
+// in the browser exactly as they do without the 20,000 other files beside
+// them; and files that are no presets, written while it is open, change
+// nothing in it.
+TEST (PresetPopup, FilesThatAreNoPresetsChangeNothingInTheBrowser)
+{
+    const auto picture = [] (bool withSamples, bool writeOthers, const char* name)
+    {
+        orvtest::TestFolder folder;
+
+        for (const auto* preset : { "A", "B", "C", "D", "E", "F", "G", "H" })
+            folder.write ("user/" + juce::String (preset) + "/p.nimbrel", "<state/>");
+
+        if (withSamples)
+            folder.emptyFiles ("user/Samples", 20000, "s", ".wav");
+
+        nrltest::FakeDesktop desktop;
+        nrltest::FakeComponentData data;
+        nrl::PresetModel model (folder.file ("system"), folder.file ("user"));
+        data.presets = model.getTree();
+
+        for (auto node : model.getTree().getChildWithName ("user"))
+            DirectoryModel::SetDirOpen (node, true);
+
+        DirectoryModel::SetDirOpen (model.getTree().getChildWithName ("user"), true);
+        nrltest::PenHost host { 1000, 920 };
+        nrl::PresetPopup popup (data);
+        host.place (popup, { 50, 50, 900, 820 });
+
+        if (writeOthers)
+        {
+            for (const auto* other : { "user/notes.txt", "user/readme", "user/Sub/log.log", "user/A/p.nimbrel.bak" })
+                folder.write (other, "text");
+
+            folder.makeFolder ("user/Empty");
+            // Long enough for the watcher to report them all.
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+        }
+
+        nrltest::writeSnapshot (popup, name);
+        return nrltest::snapshot (popup);
+    };
+
+    const auto plain = picture (false, false, "browser-eight-folders");
+    EXPECT_EQ (nrltest::differingPixels (picture (true, false, "browser-eight-folders-beside-samples"), plain), 0);
+    EXPECT_EQ (nrltest::differingPixels (picture (false, true, "browser-eight-folders-and-other-files"), plain), 0);
+}
+
 TEST (PresetPopup, LaysOutItsRowAndNarrowsTheTreeOnlyWhenItScrolls)
 {
     const struct

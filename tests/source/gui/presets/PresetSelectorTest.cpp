@@ -87,6 +87,30 @@ TEST (PresetSelector, IconsExplainThemselves)
         EXPECT_EQ (nrltest::tooltipOver (f.host, f.library.data, f.button (c.part)), c.text) << c.part;
 }
 
+// The browser cannot show what a scan's bounds left out: the name, which
+// opens it, says so, and says nothing about a whole library.
+TEST (PresetSelector, NameTellsWhenTheLibraryWasCut)
+{
+    for (const auto cut : { false, true })
+    {
+        nrltest::FakeDesktop desktop;
+        nrltest::PresetLibrary library ({ "user/a.nimbrel" });
+
+        if (cut)
+            library.tree().setProperty (PresetModel::LibraryCut, true, nullptr);
+
+        nrltest::PenHost host { 1000, 920 };
+        juce::Component panel;
+        host.place (panel, { 0, 0, 1000, 920 });
+        nrl::PresetSelector selector (library.data);
+        selector.addTo (&panel);
+        selector.setBounds ({ 6, 72, 500, 35 });
+
+        EXPECT_EQ (nrltest::tooltipOver (host, library.data, *selector.getButtons()[Name]),
+                   cut ? nrl::PresetSelector::LibraryCutTooltip : "") << cut;
+    }
+}
+
 TEST (PresetSelector, NameFollowsTheCurrentPreset)
 {
     SelectorFixture f ({ "system/one.nimbrel" });
@@ -192,9 +216,16 @@ TEST (PresetSelector, ArrowsWithNoReachablePresetChangeNothing)
 
         if (c.makeFolders)
         {
-            f->library.folders.folder.makeFolder ("system/a");
-            f->library.folders.folder.makeFolder ("user/b");
-            ASSERT_TRUE (orvtest::pumpUntil ([&] { return f->library.node ("a").isValid() && f->library.node ("b").isValid(); }));
+            // Folders show once a preset arrives in them, and stay when it goes.
+            auto& folder = f->library.folders.folder;
+            const auto presets = { folder.write ("system/a/x.nimbrel", "<state/>"), folder.write ("user/b/y.nimbrel", "<state/>") };
+            ASSERT_TRUE (orvtest::pumpUntil ([&] { return f->library.node ("x.nimbrel").isValid() && f->library.node ("y.nimbrel").isValid(); }));
+
+            for (const auto& preset : presets)
+                preset.deleteFile();
+
+            ASSERT_TRUE (orvtest::pumpUntil ([&] { return ! f->library.node ("x.nimbrel").isValid() && ! f->library.node ("y.nimbrel").isValid(); }));
+            ASSERT_TRUE (f->library.node ("a").isValid() && f->library.node ("b").isValid());
         }
 
         const auto start = f->library.selected();

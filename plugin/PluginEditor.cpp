@@ -41,6 +41,7 @@ NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor&
             {
                 expanded = (bool) value;
                 applySize();
+                resized();
             },
             true);
     };
@@ -59,6 +60,13 @@ NimbrelAudioProcessorEditor::NimbrelAudioProcessorEditor (NimbrelAudioProcessor&
             }
         },
         true);
+    // The panel repaints itself in a new theme; the ground around it too.
+    uiModelCallbacks.addCallback (nrl::UiModel::ThemeColour, [this] (juce::var)
+                                  {
+                                      if (! fixedSize.hasOwnSize())
+                                          repaint();
+                                  },
+                                  false);
 
     propertiesModel.addSyncedProperty (nrl::UiModel::LfoEditorExpanded);
     propertiesModel.addSyncedProperty (nrl::UiModel::TransformEditorExpanded);
@@ -93,13 +101,27 @@ void NimbrelAudioProcessorEditor::applySize()
 
 void NimbrelAudioProcessorEditor::applyScale()
 {
+    // A new zoom asks the window for the editor's own size again, also where
+    // it holds a size imposed from outside.
+    applySize();
     juce::AudioProcessorEditor::setScaleFactor (uiScale * hostScale);
 }
 
 void NimbrelAudioProcessorEditor::resized()
 {
+    // The panel keeps the editor's own size, also in a larger or smaller
+    // window that a window manager or host imposes: it is never stretched.
     if (mainPanel != nullptr)
-        mainPanel->setBounds (getLocalBounds());
+        mainPanel->setBounds (0, 0, Width, getWindowHeight (lfoEditorExpanded, transformEditorExpanded));
+}
+
+void NimbrelAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    if (mainPanel == nullptr || fixedSize.hasOwnSize())
+        return;
+
+    g.excludeClipRegion (mainPanel->getBounds());
+    g.fillAll (nrl::Colours::get (this, nrl::Colours::Background));
 }
 
 void NimbrelAudioProcessorEditor::setScaleFactor (float newScale)

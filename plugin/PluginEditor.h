@@ -32,6 +32,9 @@ public:
     ~NimbrelAudioProcessorEditor() override;
 
     void resized() override;
+    /** Around the panel, where a window manager or host imposes a larger
+        size, the theme's background. */
+    void paint (juce::Graphics& g) override;
     /** The host's display scale; the editor applies it times the zoom. */
     void setScaleFactor (float newScale) override;
 
@@ -77,8 +80,9 @@ private:
     bool transformEditorExpanded = true;
     float hostScale = 1.0f;
     float uiScale = 1.0f;
-    /** The size follows only the sections and the zoom, whatever the host
-        or a window manager asks. */
+    /** The size follows only the sections and the zoom; a size that a host
+        or a window manager imposes all the same is taken without asking
+        again, the panel keeping its own. */
     nrl::FixedWindowSize fixedSize { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NimbrelAudioProcessorEditor)

@@ -380,6 +380,61 @@ TEST (PluginEditor, AnOutsideResizeIsUndone)
     EXPECT_EQ (editor.getHeight(), 739) << "the sections still size it";
 }
 
+// A host that answers every size the editor asks for with one of its own,
+// later, as a host's onSize or checkSizeConstraint may, through a wrapper
+// that hands each answer on to the editor.
+TEST (PluginEditor, AHostAnsweringAnotherSizeStartsNoLoop)
+{
+    struct Host : juce::Component
+    {
+        void childBoundsChanged (juce::Component* child) override
+        {
+            // Then it falls silent, so that an editor that would answer for
+            // ever lets the message loop return and the test fail.
+            if (++requests > 100)
+                return;
+
+            juce::MessageManager::callAsync (
+                [host = SafePointer<Host> (this), editor = SafePointer<juce::Component> (child)]
+                {
+                    if (host != nullptr && editor != nullptr)
+                        editor->setBounds (host->getLocalBounds());
+                });
+        }
+
+        int requests = 0;
+    };
+
+    EditorFixture fixture;
+    auto& editor = fixture.open();
+    Host host;
+    host.setBounds (0, 0, 1200, 800);
+    host.addAndMakeVisible (editor);
+    auto* panel = ownChildren (editor).front();
+    // The host's first size, before the editor asked for anything.
+    editor.setBounds (host.getLocalBounds());
+
+    const auto requestsOver = [&host] (int milliseconds)
+    {
+        const auto before = host.requests;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+        return host.requests - before;
+    };
+
+    requestsOver (200);
+    EXPECT_LE (host.requests, 4) << "the editor settles within a few answers";
+    EXPECT_EQ (requestsOver (300), 0) << "the editor and the host go on answering each other";
+    EXPECT_EQ (editor.getBounds(), host.getLocalBounds()) << "the host's size is taken";
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (0, 0, 1000, 657)) << "the panel keeps its own";
+
+    editor.getUiModel().setProperty (UiModel::TransformEditorExpanded, true, nullptr);
+    EXPECT_EQ (editor.getHeight(), 838) << "a section's toggle asks the host again";
+    requestsOver (200);
+    EXPECT_EQ (requestsOver (300), 0);
+    EXPECT_EQ (panel->getBounds(), juce::Rectangle<int> (0, 0, 1000, 838));
+    host.removeChildComponent (&editor);
+}
+
 // As the Standalone holds it, in a window with JUCE's own title bar, which
 // must tell the window manager that its one size is the least and the most.
 TEST (PluginEditor, ItsWindowHasOneSizeForTheWindowManager)

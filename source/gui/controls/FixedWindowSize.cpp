@@ -24,14 +24,29 @@ void FixedWindowSize::setSize (int newWidth, int newHeight)
 {
     width = newWidth;
     height = newHeight;
+    undoneSize.reset();
+}
+
+bool FixedWindowSize::hasOwnSize() const noexcept
+{
+    return width <= 0 || (component.getWidth() == width && component.getHeight() == height);
 }
 
 void FixedWindowSize::componentMovedOrResized (juce::Component& changed, bool, bool wasResized)
 {
-    if (&changed == &component && wasResized && width > 0
-        && (component.getWidth() != width || component.getHeight() != height))
+    if (&changed == &component && wasResized && ! hasOwnSize())
     {
-        component.setSize (width, height);
+        // Undoing the same size again would only ask once more: a tiling
+        // window manager, or a host, that answers with its own size would
+        // impose it again for ever, each round a new request.
+        const juce::Point<int> size { component.getWidth(), component.getHeight() };
+
+        if (undoneSize != size)
+        {
+            undoneSize = size;
+            component.setSize (width, height);
+        }
+
         return;
     }
 
@@ -96,9 +111,11 @@ void FixedWindowSize::announceToWindowManager()
 {
    #if JUCE_LINUX || JUCE_BSD
     // A window JUCE made not resizable gets its current size as minimum and
-    // maximum. JUCE sets them too, but then replaces its size hints without
-    // them whenever it moves or resizes the window, and it moves a new window
-    // once more at its first paint: a paint that is due is done first.
+    // maximum. JUCE replaces its size hints without them whenever it moves or
+    // resizes the window, and it moves a new window once more at its first
+    // paint: a paint that is due is done first. JUCE's own hints for such a
+    // window are its logical size, which is not the window's size in pixels
+    // under a desktop scale; these are what the window is given.
     if (window != nullptr)
     {
         if (auto* peer = window->getPeer(); peer != nullptr && (peer->getStyleFlags() & juce::ComponentPeer::windowIsResizable) == 0)
@@ -109,11 +126,21 @@ void FixedWindowSize::announceToWindowManager()
                 firstPainted = peer;
             }
 
-            auto* system = juce::XWindowSystem::getInstance();
-            system->updateConstraints ((::Window) peer->getNativeHandle());
-
+            const auto pixels = juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds());
+            auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+            auto* x11 = juce::X11Symbols::getInstance();
             const juce::XWindowSystemUtilities::ScopedXLock lock;
-            juce::X11Symbols::getInstance()->xFlush (system->getDisplay());
+
+            if (auto* hints = x11->xAllocSizeHints())
+            {
+                hints->min_width = hints->max_width = std::max (1, pixels.getWidth());
+                hints->min_height = hints->max_height = std::max (1, pixels.getHeight());
+                hints->flags = PMinSize | PMaxSize;
+                x11->xSetWMNormalHints (display, (::Window) peer->getNativeHandle(), hints);
+                x11->xFree (hints);
+            }
+
+            x11->xFlush (display);
         }
     }
    #endif

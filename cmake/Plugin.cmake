@@ -48,7 +48,12 @@ target_compile_definitions(Nimbrel PUBLIC
     JUCE_DISPLAY_SPLASH_SCREEN=1
     JUCE_REPORT_APP_USAGE=0
     JUCE_MODAL_LOOPS_PERMITTED=1
-    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
+    # Parameter identifiers are checked against a format that is not built.
+    JUCE_DISABLE_CAUTIOUS_PARAMETER_ID_CHECKING=1
+    # Where assertions are compiled in, they go through juce::Logger, where
+    # the tests count them; in other builds this would compile them in.
+    $<$<NOT:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>:JUCE_LOG_ASSERTIONS=1>)
 
 # The audio path's results are exact, whichever copy of a loop runs: no
 # contraction into fused multiply-adds, in the AVX2 copies above all, and

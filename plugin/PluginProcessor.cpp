@@ -42,7 +42,11 @@ NimbrelAudioProcessor::~NimbrelAudioProcessor() = default;
 
 juce::ValueTree NimbrelAudioProcessor::getPresetModel()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    // On Linux the VST3 wrapper builds the editor on the host's thread while
+    // its own thread is still JUCE's message thread (until the host's run
+    // loop arrives with the window), holding the message manager's lock, which
+    // keeps that thread waiting: as safe as the message thread itself.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
 
     if (presetModel == nullptr)
         presetModel = std::make_unique<PresetModel> (*this);

@@ -42,7 +42,7 @@ public:
 
     /** The preset library's tree, a new reference each time. The library is
         created on the first call and lives as long as the processor.
-        Message thread only. */
+        Message thread only, or under the message manager's lock. */
     juce::ValueTree getPresetModel();
 
 private:

@@ -40,28 +40,28 @@ configure_and_build() { # build dir, build type, extra cmake arguments...
     cmake --build "$dir" -j "$jobs"
 }
 
+# JUCE asks gsettings for the desktop theme through fork and exec, and
+# allocates between the two; under AddressSanitizer the child can deadlock
+# in the allocator and spin on after its test has passed. The run therefore
+# gets a process group of its own (job control puts a background job in
+# one), and whatever is left in that group when CTest ends is ended with it:
+# the tests' own children and an Xvfb of xvfb-run, never a program that
+# someone started from the build folder elsewhere.
 run_tests() { # build dir
-    local runner=()
+    local runner=() status=0 group
     # Test processes connect and disconnect in parallel; a server that resets
     # whenever its last client leaves drops the connections made meanwhile.
     [ -z "${DISPLAY:-}" ] && runner=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
-    local status=0
-    "${runner[@]}" ctest --test-dir "$1" --output-on-failure -j "$jobs" || status=$?
-    end_leftovers "$1"
+    set -m
+    "${runner[@]}" ctest --test-dir "$1" --output-on-failure -j "$jobs" </dev/null &
+    group=$!
+    set +m
+    # Outside the terminal's foreground group the run no longer sees Ctrl-C.
+    trap 'kill -KILL -- -"$group" 2>/dev/null; exit 130' INT TERM HUP
+    wait "$group" || status=$?
+    trap - INT TERM HUP
+    kill -KILL -- -"$group" 2>/dev/null || true
     return "$status"
-}
-
-# JUCE asks gsettings for the desktop theme through fork and exec, and
-# allocates between the two; under AddressSanitizer the child can deadlock
-# in the allocator and spin on after its test has passed. Ends every process
-# still running a program of the build folder.
-end_leftovers() { # build dir
-    local proc exe
-    for proc in /proc/[0-9]*; do
-        exe=$(readlink "$proc/exe" 2>/dev/null) || continue
-        [[ $exe == "$1"/* ]] && kill -KILL "${proc#/proc/}" 2>/dev/null
-    done
-    return 0
 }
 
 case "$mode" in

@@ -52,20 +52,31 @@ float unitValue (float value)
     return juce::jlimit (0.0f, 1.0f, value);
 }
 
-/** The normalised value of a real value the text gives, or the current value. */
+/** The real value of a normalised one, which JUCE's conversion limits to
+    0..1 and asserts on outside it; a value that is no number stays one. */
+float realValue (const kra::Parameter& parameter, float normalisedValue)
+{
+    if (std::isnan (normalisedValue))
+        return normalisedValue;
+
+    return parameter.getNormalisableRange().convertFrom0to1 (unitValue (normalisedValue));
+}
+
+/** The normalised value of a real value the text gives, or the current
+    value. A number beyond the range (40 voices) reads as its end. */
 float fromRealValue (const kra::Parameter& parameter, std::optional<float> real)
 {
     if (! real.has_value())
         return parameter.getValue();
 
-    return unitValue (parameter.getNormalisableRange().convertTo0to1 (*real));
+    const auto& range = parameter.getNormalisableRange();
+    return unitValue (range.convertTo0to1 (range.getRange().clipValue (*real)));
 }
 } // namespace
 
 juce::String ParameterTextFunctions::Discrete (const kra::Parameter& parameter, float normalisedValue)
 {
-    const auto real = parameter.getNormalisableRange().convertFrom0to1 (normalisedValue);
-    return juce::String ((float) std::round (real));
+    return juce::String ((float) std::round (realValue (parameter, normalisedValue)));
 }
 
 juce::String ParameterTextFunctions::Percent (const kra::Parameter&, float normalisedValue)
@@ -76,7 +87,7 @@ juce::String ParameterTextFunctions::Percent (const kra::Parameter&, float norma
 juce::String ParameterTextFunctions::BigPercent (const kra::Parameter& parameter, float normalisedValue)
 {
     const auto& range = parameter.getNormalisableRange();
-    const auto percent = range.convertFrom0to1 (normalisedValue) * 100.0f;
+    const auto percent = realValue (parameter, normalisedValue) * 100.0f;
 
     if (range.start < 0.0f)
         return signedPercentText (percent);

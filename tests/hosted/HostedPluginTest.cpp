@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "support/JuceAssertions.h"
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -241,9 +243,18 @@ TEST (HostedVst3, OpensItsEditorAtTheCollapsedSizeAndClosesIt)
 
 } // namespace
 
+// A failed JUCE assertion, in the host or in the loaded module, fails the
+// test during which it fired, or the run.
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
-    juce::ScopedJuceInitialiser_GUI juce;
-    return RUN_ALL_TESTS();
+    const nrltest::JuceAssertionFailures assertions (true);
+    int result = 0;
+
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+
+    return assertions.reportOutsideTests() == 0 ? result : 1;
 }

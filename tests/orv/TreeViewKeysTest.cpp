@@ -25,6 +25,17 @@ std::string openFolders (const juce::ValueTree& node)
 const std::initializer_list<const char*> folderLibrary { "system/Bass/Deep.nimbrel" }; // system[Bass[Deep], user]
 const std::initializer_list<const char*> fileLibrary { "system/Lead.nimbrel" };        // system[Lead, user]
 
+// A key as plain values: the cases outlive the run's end inside gtest, and a
+// KeyPress kept there would be reported by JUCE's leak detector.
+struct Key
+{
+    int code;
+    int modifiers = 0;
+    juce::juce_wchar character = 0;
+
+    KeyPress press() const { return KeyPress (code, ModifierKeys (modifiers), character); }
+};
+
 struct KeyCase
 {
     const char* name;
@@ -32,7 +43,7 @@ struct KeyCase
     std::vector<std::string> open;
     const char* start;
     bool rootSelectable;
-    KeyPress key;
+    Key key;
     bool handled;
     std::string selections;
     std::string openAfter;
@@ -40,7 +51,7 @@ struct KeyCase
 
 void PrintTo (const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-const KeyPress left { KeyPress::leftKey }, right { KeyPress::rightKey }, up { KeyPress::upKey },
+const Key left { KeyPress::leftKey }, right { KeyPress::rightKey }, up { KeyPress::upKey },
     down { KeyPress::downKey };
 
 const KeyCase keyCases[] = {
@@ -73,12 +84,12 @@ const KeyCase keyCases[] = {
     { "DownFromTheLastRowPassesThroughTheHiddenRoot", folderLibrary, { "system" }, "user", false, down, true,
       "user- system+ system- Bass+ ", "system " },
     { "ShiftDownActsAsDown", folderLibrary, { "system", "Bass" }, "Bass", false,
-      KeyPress (KeyPress::downKey, ModifierKeys::shiftModifier, 0), true, "Bass- Deep.nimbrel+ ", "system Bass " },
+      Key { KeyPress::downKey, ModifierKeys::shiftModifier }, true, "Bass- Deep.nimbrel+ ", "system Bass " },
     { "CtrlLeftActsAsLeft", folderLibrary, { "system", "Bass" }, "Bass", false,
-      KeyPress (KeyPress::leftKey, ModifierKeys::ctrlModifier, 0), true, "", "system " },
-    { "ReturnIsLeftToOthers", folderLibrary, { "system", "Bass" }, "Bass", false, KeyPress (KeyPress::returnKey), false,
+      Key { KeyPress::leftKey, ModifierKeys::ctrlModifier }, true, "", "system " },
+    { "ReturnIsLeftToOthers", folderLibrary, { "system", "Bass" }, "Bass", false, Key { KeyPress::returnKey }, false,
       "", "system Bass " },
-    { "LettersAreLeftToOthers", folderLibrary, { "system" }, "Bass", false, KeyPress ('a'), false, "", "system " },
+    { "LettersAreLeftToOthers", folderLibrary, { "system" }, "Bass", false, Key { 'a' }, false, "", "system " },
 };
 
 class TreeViewKeys : public ::testing::TestWithParam<KeyCase>
@@ -103,7 +114,7 @@ TEST_P (TreeViewKeys, MoveTheSelectionAndOpenFolders)
     log.log.clear();
 
     juce::Component focused;
-    EXPECT_EQ (keys.keyPressed (c.key, &focused), c.handled);
+    EXPECT_EQ (keys.keyPressed (c.key.press(), &focused), c.handled);
     EXPECT_EQ (log.log, c.selections);
     EXPECT_EQ (openFolders (library.tree()), c.openAfter);
 }
@@ -134,7 +145,7 @@ TEST (TreeViewKeyListener, ReachesTheUserPresetsWithoutASystemFolder)
 
     // Down to the user folder, Right opens it, Down to the preset in it.
     for (const auto& key : { down, right, down })
-        EXPECT_TRUE (keys.keyPressed (key, &focused));
+        EXPECT_TRUE (keys.keyPressed (key.press(), &focused));
 
     EXPECT_TRUE ((bool) library.node ("Mine.nimbrel").getProperty (orv::SelectionModel::IsSelectedKey));
     EXPECT_FALSE ((bool) library.tree().getProperty (orv::SelectionModel::IsSelectedKey));

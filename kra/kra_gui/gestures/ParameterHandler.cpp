@@ -39,8 +39,13 @@ void ParameterHandler::gestureSetValue (float normalisedValue)
 
 void ParameterHandler::gestureSetRangedValue (float rangedValue)
 {
-    if (parameter != nullptr)
-        write (gestureGetRange().convertTo0to1 (rangedValue));
+    if (parameter == nullptr)
+        return;
+
+    // Limited to the range first: a step past either end comes here, and
+    // JUCE's conversion, which would clamp the result, asserts on it.
+    const auto range = gestureGetRange();
+    write (range.convertTo0to1 (range.getRange().clipValue (rangedValue)));
 }
 
 float ParameterHandler::gestureGetValue() const

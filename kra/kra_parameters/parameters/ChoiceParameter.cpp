@@ -26,7 +26,12 @@ ChoiceParameter::~ChoiceParameter() = default;
 
 juce::String ChoiceParameter::getText (float normalisedValue, int maximumStringLength) const
 {
-    const auto real = getNormalisableRange().convertFrom0to1 (normalisedValue);
+    if (std::isnan (normalisedValue))
+        return {};
+
+    // Limited here as JUCE's conversion would, which asserts on a value
+    // outside 0..1; a host may ask for the text of any float.
+    const auto real = getNormalisableRange().convertFrom0to1 (juce::jlimit (0.0f, 1.0f, normalisedValue));
 
     if (! std::isfinite (real))
         return {};
@@ -42,7 +47,11 @@ juce::String ChoiceParameter::getText (float normalisedValue, int maximumStringL
 
 float ChoiceParameter::getValueForText (const juce::String& text) const
 {
-    return getNormalisableRange().convertTo0to1 ((float) choices.indexOf (text));
+    const auto index = choices.indexOf (text);
+
+    // An unknown text selects the first choice; JUCE's conversion would
+    // clamp -1 there too, but asserts on the way.
+    return index < 0 ? 0.0f : getNormalisableRange().convertTo0to1 ((float) index);
 }
 
 } // namespace kra

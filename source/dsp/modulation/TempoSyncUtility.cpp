@@ -15,7 +15,8 @@ TempoSyncUtility::Length TempoSyncUtility::ParameterToSyncLength (float p) noexc
 
 float TempoSyncUtility::ParameterToHz (float p) noexcept
 {
-    return HzRange.convertFrom0to1 (p);
+    // Limited as the conversion would, which asserts outside 0..1.
+    return HzRange.convertFrom0to1 (juce::jlimit (0.0f, 1.0f, p));
 }
 
 TempoSyncUtility::Length TempoSyncUtility::AdjustLength (Length length, Type type) noexcept

@@ -14,8 +14,11 @@ ParameterSetterButton::ParameterSetterButton (IComponentData& data, const juce::
         id,
         [this, index] (juce::var value)
         {
-            lit = parameter != nullptr
-                  && index == juce::roundToInt (parameter->getNormalisableRange().convertFrom0to1 ((float) (double) value));
+            // The engine limits a value outside 0..1 (one that came through
+            // the tree) to the range, and so does this; no number lights none.
+            const auto v = (float) (double) value;
+            lit = parameter != nullptr && ! std::isnan (v)
+                  && index == juce::roundToInt (parameter->getNormalisableRange().convertFrom0to1 (juce::jlimit (0.0f, 1.0f, v)));
             repaint();
         },
         true);

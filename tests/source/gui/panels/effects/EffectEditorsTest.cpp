@@ -7,6 +7,7 @@
 #include "support/FakeComponentData.h"
 #include "support/TooltipReader.h"
 
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -241,7 +242,8 @@ TEST (EffectEditors, TypeLabelsNameTheSelectedTypeOrAnError)
         EXPECT_EQ (label->getText(), c.text);
         EXPECT_EQ (label->getJustificationType(), juce::Justification::centred);
 
-        if (c.lit >= 0)
+        // A value that is no number lights no button either.
+        if (c.lit >= 0 || std::isnan (c.value))
         {
             const auto buttonCount = c.type == Type::Distortion ? 6 : 4;
 

@@ -14,10 +14,11 @@ namespace nrl
     once. When the same outside size comes back, whoever imposes it insists
     (a tiling window manager, a host with a size of its own) and the
     component keeps it: the owner then lays out its content at its own size
-    within. A new size from the owner asks again. JUCE's windows with their own title bar (the Standalone's) announce no
-    size limits on Linux, so a window manager would let them be dragged to
-    any size; after every change of the window's bounds its minimum and
-    maximum size are set to the size it has. When such a window is shown,
+    within. A new size from the owner asks again. JUCE's windows with their
+    own title bar (the Standalone's) announce no size limits on Linux, so a
+    window manager would let them be dragged to any size; after every change
+    of the window's bounds its minimum and maximum size are set to the size
+    it has. When such a window is shown,
     its title bar is brought onto the screen. Message thread only. */
 class FixedWindowSize : private juce::ComponentListener
 {

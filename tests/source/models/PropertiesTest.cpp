@@ -191,7 +191,9 @@ TEST (SettingsFile, EditorOpensOnAnyFileAndLeavesItUntilASettingChanges)
         }
 
         if (linkTarget != juce::File())
+        {
             EXPECT_EQ (describe (linkTarget), targetBefore);
+        }
 
         if (fifoReader >= 0)
         {

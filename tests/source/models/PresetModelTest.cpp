@@ -820,7 +820,9 @@ TEST_P (PresetModelSave, FileHoldsExactlyTheStateAndIsSelected)
     EXPECT_EQ (listed.getProperty (orv::NameUpdateHandler::Key).toString(), c.expectedName);
 
     if (c.written != nullptr)
+    {
         EXPECT_NE (library.folder.file (c.path).loadFileAsString(), state) << "the path as typed was written";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (PresetModel, PresetModelSave, ::testing::ValuesIn (saveCases),

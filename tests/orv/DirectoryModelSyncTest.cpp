@@ -378,7 +378,7 @@ TEST (DirectoryModelSyncScan, ALinkToTheDiskIsBoundedAndWatchesNoPseudoFileSyste
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE (sync.scanAndSync ({ { &model, folder.file ("root") } }, &everyFile, nullptr));
-    EXPECT_LT (std::chrono::steady_clock::now() - start, orv::FolderWalk::MaxTime + std::chrono::seconds (1));
+    EXPECT_LT (std::chrono::steady_clock::now() - start, orvtest::DiskScanDeadline);
 
     const auto watched = sync.getNativelyWatchedFolders (model);
     const std::set<std::string> watchedSet (watched.begin(), watched.end());

@@ -148,7 +148,7 @@ TEST (DirectoryModelScanBounds, LinksToTheWholeDiskAndDeepNestingStop)
     const auto start = std::chrono::steady_clock::now();
     DirectoryModel linked;
     EXPECT_FALSE (linked.initialize (folder.file ("root"), nullptr));
-    EXPECT_LT (std::chrono::steady_clock::now() - start, orv::FolderWalk::MaxTime + std::chrono::seconds (1));
+    EXPECT_LT (std::chrono::steady_clock::now() - start, orvtest::DiskScanDeadline);
 
     for (const auto* pseudo : { "proc", "sys", "dev" })
     {

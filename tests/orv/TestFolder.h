@@ -14,6 +14,13 @@
 
 namespace orvtest
 {
+/** How long a scan of a link to the whole disk may take at most. The walk
+    stops entering folders after FolderWalk::MaxTime, but lists the folder it
+    is in to its end, and the tree is built after it: with every file taken,
+    under the sanitizers, on a machine busy with the other tests, that adds
+    seconds. A walk of the whole disk would take minutes. */
+constexpr auto DiskScanDeadline = orv::FolderWalk::MaxTime + std::chrono::seconds (10);
+
 /** A fresh folder of its own below the system's temporary folder, deleted
     with everything in it when the object goes. */
 class TestFolder

@@ -97,6 +97,22 @@ protected:
         return manager->getConfigureRequests() - before;
     }
 
+    /** Lets the window and the manager answer each other until no request
+        has come for half a second: the requests made until then, or -1 when
+        they are still going after 5 s. A busy machine may keep the message
+        loop from answering for a while, so a fixed wait would not do. */
+    int requestsUntilQuiet() const
+    {
+        const auto before = manager->getConfigureRequests();
+        const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+
+        while (requestsOver (500) != 0)
+            if (juce::Time::getMillisecondCounter() > deadline)
+                return -1;
+
+        return manager->getConfigureRequests() - before;
+    }
+
     /** The window's size as the X server has it. */
     juce::Rectangle<int> realSize() const
     {
@@ -121,7 +137,7 @@ TEST_F (WindowManager, ATilingManagersTileIsTakenWithoutALoop)
 
     ASSERT_TRUE (dispatchUntil ([this] { return window->getWidth() == Tile.width && window->getHeight() == Tile.height; }))
         << window->getBounds().toString() << " after " << manager->getConfigureRequests() << " requests";
-    requestsOver (200);
+    ASSERT_GE (requestsUntilQuiet(), 0) << "the window and the manager go on resizing each other";
     EXPECT_LE (manager->getConfigureRequests(), 4) << "the window settles within a few requests";
     EXPECT_EQ (requestsOver (1000), 0) << "the window and the manager go on resizing each other";
     EXPECT_EQ (window->getBounds().getWidth(), Tile.width);
@@ -143,13 +159,17 @@ TEST_F (WindowManager, ATilingManagersTileIsTakenWithoutALoop)
     // The editor's own size changes: the window asks for it, takes the tile
     // again and goes quiet.
     editor.getUiModel().setProperty (nrl::UiModel::LfoEditorExpanded, true, nullptr);
-    requestsOver (300);
+    const auto afterToggle = requestsUntilQuiet();
+    EXPECT_GE (afterToggle, 0) << "after a section's toggle";
+    EXPECT_LE (afterToggle, 4) << "after a section's toggle";
     EXPECT_EQ (requestsOver (1000), 0) << "after a section's toggle";
     EXPECT_EQ (editor.getChildComponent (0)->getBounds(), juce::Rectangle<int> (0, 0, 1000, 739));
     EXPECT_EQ (window->getBounds().getWidth(), Tile.width);
 
     editor.getUiModel().setProperty (nrl::UiModel::Scale, 1.5, nullptr);
-    requestsOver (300);
+    const auto afterZoom = requestsUntilQuiet();
+    EXPECT_GE (afterZoom, 0) << "after a zoom";
+    EXPECT_LE (afterZoom, 4) << "after a zoom";
     EXPECT_EQ (requestsOver (1000), 0) << "after a zoom";
     EXPECT_EQ (editor.getChildComponent (0)->getBounds(), juce::Rectangle<int> (0, 0, 1000, 739));
     EXPECT_NEAR (editor.getBoundsInParent().getWidth(), window->getContentComponent()->getWidth(), 1) << "it fills the tile";
